@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "runtime/Agent.h"
+
+int main(int argc, char** argv)
+{
+    return PlayerMain(argc, argv);
+}

@@ -17,6 +17,12 @@ void Time::UseClock(const Time* current, const Time* lastClockStart, const Time*
     gPreviousStart = previousClockStart != nullptr ? previousClockStart : &kNoStart;
 }
 
+void Time::ReleaseClock(const Time* current)
+{
+    if (gCurrent == current)
+        UseClock(nullptr, nullptr, nullptr);
+}
+
 Time Time::operator-(int n) const
 {
     const Time& last = *gLastStart;

@@ -45,6 +45,8 @@ public:
     // The clock the arithmetic reads; null pointers restore the built-in
     // clock at (0, 0) with no stop.
     static void UseClock(const Time* current, const Time* lastClockStart, const Time* previousClockStart);
+    // Restores the built-in clock if `current` is the one in use.
+    static void ReleaseClock(const Time* current);
 };
 
 #endif

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Starts a team of eleven against a running simulation server, goalie first.
+# usage: start-team.sh [HOST] [PORT] [TEAM]   (defaults: localhost 6000 Quorvane)
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+host="${1:-localhost}"
+port="${2:-6000}"
+team="${3:-Quorvane}"
+
+"$root/scripts/setup.sh" || exit 1
+"$root/scripts/build.sh" plain >/dev/null || { echo "build failed" >&2; exit 1; }
+
+player="$root/build/plain/quorvane"
+team_dir="$root/team"
+mkdir -p "$team_dir/logs"
+cd "$team_dir"   # the players read and write their files relative to the team's folder
+
+pids=()
+for i in $(seq 1 11); do
+    args=(-host "$host" -port "$port" -team_name "$team")
+    [ "$i" -eq 1 ] && args+=(-goalie on)
+    "$player" "${args[@]}" >"logs/player$i.out" 2>"logs/player$i.err" &
+    pids+=($!)
+    # The goalie must get shirt number 1, so it connects alone first.
+    [ "$i" -eq 1 ] && sleep 1 || sleep 0.1
+done
+echo "Started team $team: 11 players against $host:$port (output in $team_dir/logs/)"
+
+failed=0
+for i in $(seq 1 11); do
+    wait "${pids[$((i - 1))]}"
+    status=$?
+    if [ "$status" -eq 255 ]; then
+        echo "player $i could not connect to the server at $host:$port: $(tail -n 1 "logs/player$i.err")" >&2
+        failed=1
+    elif [ "$status" -ne 0 ]; then
+        echo "player $i ended early with status $status (see $team_dir/logs/player$i.err)" >&2
+        failed=1
+    fi
+done
+[ "$failed" -eq 0 ] && echo "All 11 players of $team shut down normally."
+exit "$failed"

@@ -1,0 +1,3 @@
+#include "behaviour/Behave.h"
+
+void behave() {}

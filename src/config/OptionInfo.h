@@ -1,0 +1,72 @@
+#ifndef QUORVANE_CONFIG_OPTIONINFO_H
+#define QUORVANE_CONFIG_OPTIONINFO_H
+
+#include <vector>
+
+#include "config/OptionList.h"
+#include "config/OptionRecord.h"
+#include "config/PlayerType.h"
+
+// Every configurable value of the agent: its own options, the server's and
+// the player types' parameters, the heterogeneous player types and the field
+// constants. The first base of the world-model object; read by field name.
+class OptionInfo {
+public:
+    OptionInfo();
+    ~OptionInfo();
+    OptionInfo(const OptionInfo&) = delete;
+    OptionInfo& operator=(const OptionInfo&) = delete;
+
+    // Option files named after "-file", then the command line's own pairs.
+    // argv[0] is the program name and is skipped.
+    void GetOptions(int argc, const char* const* argv);
+    // The same reading over the words of a text (a trainer's options).
+    void GetOptionsFromString(const char* text);
+
+    // Tables over this object's fields, each ended by a record with a null target.
+    std::vector<OptionRecord> OptionTable();
+    std::vector<OptionRecord> ServerParamTable();
+    std::vector<OptionRecord> PlayerParamTable();
+
+#define QV_DECLARE_INT(name, value) int name = value;
+#define QV_DECLARE_FLOAT(name, value) float name = value;
+#define QV_DECLARE_ONOFF(name, value) int name = value;
+#define QV_DECLARE_STRING(name, capacity, value) char name[capacity] = value;
+
+    QV_AGENT_OPTIONS(QV_DECLARE_INT, QV_DECLARE_FLOAT, QV_DECLARE_ONOFF, QV_DECLARE_STRING)
+    QV_FILE_OPTIONS(QV_DECLARE_INT, QV_DECLARE_FLOAT, QV_DECLARE_ONOFF, QV_DECLARE_STRING)
+
+    // Field constants; no table names them.
+    float pitch_length = 105;
+    float pitch_width = 68;
+    float pitch_margin = 5;
+    float penalty_area_length = 16.5f;
+    float penalty_area_width = 40.32f;
+    float goal_area_length = 5.5f;
+    float goal_area_width = 18.32f;
+    float free_kick_distance = 9.15f;
+    float feel_distance = 3;
+    int num_lines = 4;
+    int num_markers = 55;
+    float player_see_distance = 20;
+
+    QV_SERVER_PARAMS(QV_DECLARE_INT, QV_DECLARE_FLOAT, QV_DECLARE_ONOFF, QV_DECLARE_STRING)
+    QV_PLAYER_PARAMS(QV_DECLARE_INT, QV_DECLARE_FLOAT, QV_DECLARE_ONOFF, QV_DECLARE_STRING)
+
+#undef QV_DECLARE_INT
+#undef QV_DECLARE_FLOAT
+#undef QV_DECLARE_ONOFF
+#undef QV_DECLARE_STRING
+
+private:
+    // Both passes over the arguments; answers whether half_time was given.
+    bool ReadArguments(int argc, const char* const* argv);
+    void ConvertHalfTime();
+
+    // Records 0 .. player_type_count - 1 by id, then the extremes; null until
+    // the first player type arrives. The count is fixed when the array is made.
+    PlayerType* player_type_array = nullptr;
+    int player_type_count = 0;
+};
+
+#endif

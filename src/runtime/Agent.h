@@ -1,0 +1,23 @@
+#ifndef QUORVANE_RUNTIME_AGENT_H
+#define QUORVANE_RUNTIME_AGENT_H
+
+#include <signal.h>
+
+// Start-up, the handshake with the server and the cycle loop of one player process.
+
+// The whole life of the process; answers main's exit status.
+int PlayerMain(int argc, char** argv);
+
+// Formats and sends the init or reconnect command; 0 on success, -1 when it did not go out.
+int send_initialize_message();
+// 0 failed, 1 done, 2 not an init reply yet (keep waiting).
+int parse_initialize_message(const char* text);
+
+// Arms the interval timer; false (after a report) when the system refused.
+bool Set_timer();
+// Blocks both cycle signals and starts the timer; answers the set the loop waits on.
+bool init_signals(sigset_t& waitSet);
+// Waits for the next cycle signal and runs its handler; answers 1.
+int wait_for_signal(const sigset_t& waitSet);
+
+#endif

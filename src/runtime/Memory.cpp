@@ -1,0 +1,11 @@
+#include "runtime/Memory.h"
+
+Memory* Mem = nullptr;
+
+void Memory::Initialize()
+{
+    PlayerInfo::Initialize();
+    PositionInfo::Initialize();
+    ActionInfo::Initialize();
+    InitSayBuffers();
+}

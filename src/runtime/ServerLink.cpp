@@ -1,0 +1,159 @@
+#include "runtime/ServerLink.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "geometry/MyError.h"
+#include "worldmodel/PlayerInfo.h"
+
+namespace {
+
+bool ResolveHost(const char* host, in_addr& address)
+{
+    if (const hostent* entry = gethostbyname(host)) {
+        if (entry->h_addrtype == AF_INET && entry->h_addr_list[0] != nullptr) {
+            memcpy(&address, entry->h_addr_list[0], sizeof(address));
+            return true;
+        }
+    }
+    const in_addr_t dotted = inet_addr(host);
+    if (dotted == INADDR_NONE)
+        return false;
+    address.s_addr = dotted;
+    return true;
+}
+
+// Writes one line to a log and reopens it for appending at the log's rhythm,
+// so that a crash loses at most that many lines. A frequency below 1 counts as 1.
+void WriteLogLine(FILE*& log, const char* name, int& count, int frequency, int& option, const char* text,
+                  const char* failure)
+{
+    fprintf(log, "%s\n", text);
+    if (count % (frequency < 1 ? 1 : frequency) == 0) {
+        fclose(log);
+        log = fopen(name, "a");
+        if (log == nullptr) {
+            MyErrorF(failure, name);
+            option = 0;
+        }
+    }
+    ++count;
+}
+
+} // namespace
+
+void OpenServerSocket(ServerLinkRecord& link, const char* host, int port)
+{
+    link.descriptor = -1;
+    in_addr address{};
+    if (!ResolveHost(host, address))
+        return;
+
+    sigset_t sigio;
+    sigemptyset(&sigio);
+    sigaddset(&sigio, SIGIO);
+    sigprocmask(SIG_BLOCK, &sigio, nullptr);
+
+    const int socketFd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (socketFd < 0)
+        return;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    local.sin_port = htons(0);
+    if (fcntl(socketFd, F_SETOWN, getpid()) < 0
+        || fcntl(socketFd, F_SETFL, fcntl(socketFd, F_GETFL, 0) | O_NONBLOCK | O_ASYNC) < 0
+        || bind(socketFd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) < 0) {
+        close(socketFd);
+        return;
+    }
+    link.descriptor = socketFd;
+    link.serverAddress = sockaddr_in{};
+    link.serverAddress.sin_family = AF_INET;
+    link.serverAddress.sin_addr = address;
+    link.serverAddress.sin_port = htons(static_cast<uint16_t>(port));
+}
+
+void CloseServerSocket(ServerLinkRecord& link)
+{
+    if (link.descriptor != -1)
+        close(link.descriptor);
+    link.descriptor = -1;
+}
+
+int SendToServer(const char* text, ServerLinkRecord& link, PlayerInfo& player)
+{
+    if (text == nullptr)
+        return 0;
+    if (player.save_log && player.Initialized && player.MessageLog != nullptr)
+        fprintf(player.MessageLog, ">> %s\n\n", text);
+    const std::size_t length = strlen(text) + 1;
+    const ssize_t sent = sendto(link.descriptor, text, length, 0, reinterpret_cast<const sockaddr*>(&link.serverAddress),
+                                sizeof(link.serverAddress));
+    return sent == static_cast<ssize_t>(length) ? 0 : -1;
+}
+
+int ReceiveFromServer(char* buffer, ServerLinkRecord& link, PlayerInfo& player)
+{
+    for (;;) {
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof(from);
+        const ssize_t received = recvfrom(link.descriptor, buffer, kMaxMessageLength, 0,
+                                          reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (received < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return 0;
+            if (errno == EINTR)
+                continue;
+            MyErrorF("Receive error: %d on %d", errno, link.descriptor);
+            perror("");
+            fflush(stderr);
+            return -1;
+        }
+        buffer[received] = '\0';
+
+        // Only the server may redirect the link: anyone else's datagram is dropped unread.
+        if (from.sin_family != AF_INET || from.sin_addr.s_addr != link.serverAddress.sin_addr.s_addr) {
+            char sender[INET_ADDRSTRLEN] = "?";
+            inet_ntop(AF_INET, &from.sin_addr, sender, sizeof(sender));
+            MyErrorF("Ignoring datagram from %s: not the server", sender);
+            continue;
+        }
+
+        if (player.save_log && player.Initialized && player.MessageLog != nullptr)
+            WriteLogLine(player.MessageLog, player.MessageLogName, player.MessageLogCount, player.save_freq,
+                         player.save_log, buffer, "Can't open file %s, logging disabled!!!");
+        if (player.save_sound_log && player.Initialized && player.SoundLog != nullptr && buffer[0] != '\0'
+            && buffer[1] == 'h')
+            WriteLogLine(player.SoundLog, player.SoundLogName, player.SoundLogCount, player.save_sound_freq,
+                         player.save_sound_log, buffer, "Can't open file %s, sound logging disabled!!!");
+
+        link.serverAddress.sin_port = from.sin_port;
+
+        // An empty datagram carries nothing; the next one may.
+        if (received == 0) {
+            MyError("Received null message");
+            continue;
+        }
+        return 1;
+    }
+}
+
+int WaitForServerMessage(char* buffer, ServerLinkRecord& link, PlayerInfo& player)
+{
+    // The first message is the answer; any behind it stay queued for the cycle handlers.
+    for (int poll = 0; poll < 100; ++poll) {
+        if (ReceiveFromServer(buffer, link, player) == 1)
+            return 1;
+        usleep(50000);
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "skills/ActionInfo.h"
+
+void ActionInfo::Initialize() {}

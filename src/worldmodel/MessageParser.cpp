@@ -1,0 +1,3 @@
+#include "worldmodel/MessageParser.h"
+
+void Parse(char* /*text*/) {}

@@ -1,0 +1,112 @@
+#include "worldmodel/PlayerInfo.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "geometry/MyError.h"
+
+namespace {
+
+const char* const kLogDirectory = "./logs/";
+
+// Creates one log; a file that cannot be created switches its option off.
+FILE* CreateLog(char* name, std::size_t size, const char* format, const char* team, int number, char side,
+                const char* failure, int& option)
+{
+    snprintf(name, size, format, kLogDirectory, team, number, side);
+    FILE* file = fopen(name, "w");
+    if (file == nullptr) {
+        MyErrorF(failure, name);
+        option = 0;
+    }
+    return file;
+}
+
+} // namespace
+
+PlayerInfo::PlayerInfo() : CurrentCommand(&mainCommands[0]), LastCommand(&mainCommands[1])
+{
+    Time::UseClock(&CurrentTime, &LastClockStartTime, &PreviousClockStartTime);
+}
+
+PlayerInfo::~PlayerInfo()
+{
+    Time::ReleaseClock(&CurrentTime);
+    for (FILE* log : {MessageLog, SoundLog, ActionLog}) {
+        if (log != nullptr)
+            fclose(log);
+    }
+}
+
+void PlayerInfo::Initialize()
+{
+    PlayerTypes.assign(2 * team_size, 0);
+    TheirSide = MySide == 'l' ? 'r' : 'l';
+    MyTeamNameLength = static_cast<int>(strlen(team_name));
+
+    TestVersion = (test || (MySide == 'l' && test_l) || (MySide == 'r' && test_r)) ? 1 : 0;
+    if (TestVersion)
+        printf("%d : test version\n", MyNumber);
+    if (train_DT == 1)
+        printf("%d : training DT\n", MyNumber);
+
+    if (save_log)
+        MessageLog = CreateLog(MessageLogName, sizeof(MessageLogName), "%sLog_%s_%d_%c.log", team_name, MyNumber,
+                               MySide, "Can't open file %s, logging disabled!!!", save_log);
+    if (save_sound_log)
+        SoundLog = CreateLog(SoundLogName, sizeof(SoundLogName), "%sLog_%s_%d_%c_sounds.log", team_name, MyNumber,
+                             MySide, "Can't open file %s, sound logging disabled!!!", save_sound_log);
+    if (save_action_log_level > 0)
+        ActionLog = CreateLog(ActionLogName, sizeof(ActionLogName), "%sLog_%s_%d_%c-actions.log", team_name, MyNumber,
+                              MySide, "Can't open file %s, action logging disabled!!!", save_action_log_level);
+    MessageLogCount = 0;
+    SoundLogCount = 0;
+    ActionLogCount = 0;
+
+    TimerIntervalMSec = simulator_step / interrupts_per_cycle;
+
+    OwnStamina = stamina_max;
+    OwnEffort = 1;
+    OwnRecovery = 1;
+    OwnNeckAngle = 0;
+    RecoverDecStamina = stamina_max * recover_dec_thr;
+    EffortDecStamina = stamina_max * effort_dec_thr;
+    EffortIncStamina = stamina_max * effort_inc_thr;
+
+    OwnPosTime = 0;
+    OwnVelTime = 0;
+    TickCycleTime = 0;
+    TicksThisCycle = 0;
+    Initialized = 1;
+}
+
+void PlayerInfo::VerifyDash(float& /*power*/) {}
+
+void PlayerInfo::DebugLog(int level, const char* format, ...)
+{
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buffer, sizeof(buffer), format, args);
+    va_end(args);
+    TraceSink(level, buffer);
+}
+
+void PlayerInfo::ChangePlayMode(int mode)
+{
+    PreviousPlayMode = CurrentPlayMode;
+    CurrentPlayMode = mode;
+    PlayModeTime = CurrentTime;
+}
+
+int PlayerInfo::MySightInterval() const
+{
+    int interval = send_step;
+    if (CurrentViewWidth == VW_Narrow)
+        interval /= 2;
+    else if (CurrentViewWidth == VW_Wide)
+        interval *= 2;
+    if (CurrentViewQuality == VQ_Low)
+        interval /= 2;
+    return interval;
+}

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/CycleHandlers.h"
+#include "runtime/Memory.h"
+#include "runtime/ServerLink.h"
+#include "support/FakeServer.h"
+#include "support/TraceCapture.h"
+
+namespace {
+
+// The handlers driven directly, on a world model the test owns, talking to the stand-in server.
+struct CycleFixture : ::testing::Test {
+    FakeServer server;
+    Memory m;
+    ServerLinkRecord link;
+
+    void SetUp() override
+    {
+        Mem = &m;
+        OpenServerSocket(link, "127.0.0.1", server.InitPort());
+        ASSERT_NE(link.descriptor, -1);
+        m.ServerLink = &link;
+        m.save_log = m.save_sound_log = m.save_action_log_level = 0;
+        m.MySide = 'l';
+        m.MyNumber = 5;
+        m.Initialize();
+        m.Alive = 1;
+        SilentTicks = 0;
+        SendToServer("(init Test (version 9.00))", link, m);
+        FakeServer::Datagram init;
+        ASSERT_TRUE(server.Receive(init, 2000));
+        server.Send("(init l 5 play_on)");
+        char buffer[kMaxMessageLength + 1];
+        ASSERT_EQ(ReceiveFromServer(buffer, link, m), 1);
+    }
+    void TearDown() override
+    {
+        CloseServerSocket(link);
+        Mem = nullptr;
+    }
+
+    std::vector<std::string> SentThisTick()
+    {
+        std::vector<std::string> texts;
+        FakeServer::Datagram d;
+        while (server.Receive(d, 50)) {
+            EXPECT_EQ(d.toPort, server.PlayerPort());
+            texts.push_back(d.bytes.substr(0, d.bytes.size() - 1));
+        }
+        return texts;
+    }
+
+    static void Fill(Command& c, int type, const char* text, Time time)
+    {
+        c.type = type;
+        snprintf(c.text, sizeof(c.text), "%s", text);
+        c.time = time;
+    }
+};
+
+TEST_F(CycleFixture, SilenceEndsThePlayerOnTheTickPastTheLimit)
+{
+    for (int tick = 1; tick <= 101; ++tick) {
+        sigalrm_handler();
+        ASSERT_EQ(m.Alive, 1) << "tick " << tick;
+    }
+    sigalrm_handler();
+    EXPECT_EQ(m.Alive, 0);
+
+    m.Alive = 1;
+    sigio_handler(); // a datagram (or none) resets the count
+    EXPECT_EQ(SilentTicks, 0);
+    sigalrm_handler();
+    EXPECT_EQ(m.Alive, 1);
+}
+
+TEST_F(CycleFixture, PendingCommandsGoOutInTheirOrderAndAreCounted)
+{
+    m.CurrentTime = Time(10, 0);
+    m.LastDecisionTime = Time(10, 0);
+    m.sense_body_step = 200;
+    Fill(*m.CurrentCommand, CMD_dash, "(dash 50.00)", m.CurrentTime);
+    Fill(m.NeckCommand, CMD_turn_neck, "(turn_neck 10.00)", m.CurrentTime);
+    Fill(m.ViewCommand, CMD_change_view, "(change_view wide high)", m.CurrentTime);
+    Fill(m.PointCommand, CMD_pointto, "(pointto 5.00 10.00)", m.CurrentTime);
+    Fill(m.AttentionCommand, CMD_attentionto, "(attentionto l 3)", m.CurrentTime);
+    m.QueueSayMessage("abcdefghij");
+
+    sigalrm_handler();
+    const std::vector<std::string> expected = {"(dash 50.00)",        "(turn_neck 10.00)", "(say \"abcdefghij\")",
+                                               "(change_view wide high)", "(pointto 5.00 10.00)", "(attentionto l 3)",
+                                               "(sense_body)"};
+    EXPECT_EQ(SentThisTick(), expected);
+    EXPECT_EQ(m.DashesSent, 1);
+    EXPECT_EQ(m.TurnNecksSent, 1);
+    EXPECT_EQ(m.PointtosSent, 1);
+    EXPECT_EQ(m.AttentionsSent, 1);
+    EXPECT_EQ(m.CommandSent, 1);
+    EXPECT_EQ(m.LastCommand->type, CMD_dash);
+    EXPECT_FALSE(m.CurrentCommand->Valid());
+    EXPECT_FALSE(m.NeckCommand.Valid() || m.ViewCommand.Valid() || m.PointCommand.Valid());
+
+    // Nothing is repeated on the next tick of the same cycle, and the say waits for the next cycle.
+    m.QueueSayMessage("0123456789");
+    sigalrm_handler();
+    EXPECT_EQ(SentThisTick(), std::vector<std::string>{"(sense_body)"});
+}
+
+TEST_F(CycleFixture, StaleCommandsAreReportedAndStillSent)
+{
+    m.CurrentTime = Time(10, 0);
+    m.LastDecisionTime = Time(10, 0);
+    Fill(*m.CurrentCommand, CMD_turn, "(turn 5.00)", Time(5, 0));
+    Fill(m.NeckCommand, CMD_turn_neck, "(turn_neck 1.00)", Time(8, 0));
+    Fill(m.AttentionCommand, CMD_attentionto, "(attentionto off)", Time(9, 0));
+    TraceCapture capture;
+    sigalrm_handler();
+    EXPECT_EQ(SentThisTick().size(), 3u);
+    EXPECT_TRUE(capture.Contains("Old action 5 0"));
+    EXPECT_TRUE(capture.Contains("old turn_neck"));
+    EXPECT_FALSE(capture.Contains("old AttentionTo"));
+}
+
+TEST_F(CycleFixture, EarlyTicksOfACycleDoNothing)
+{
+    m.interrupts_per_cycle = 10;
+    m.interrupts_left_to_act = 3;
+    m.CurrentTime = Time(3, 0);
+    m.LastDecisionTime = Time(3, 0);
+    Fill(*m.CurrentCommand, CMD_dash, "(dash 10.00)", m.CurrentTime);
+    for (int tick = 1; tick <= 6; ++tick)
+        sigalrm_handler();
+    EXPECT_TRUE(SentThisTick().empty());
+    sigalrm_handler();
+    EXPECT_EQ(SentThisTick(), std::vector<std::string>{"(dash 10.00)"});
+}
+
+TEST_F(CycleFixture, AShortSightIntervalWaitsForTheSightOfTheCycle)
+{
+    m.CurrentTime = Time(10, 0);
+    m.LastSightTime = Time(9, 0);
+    m.LastDecisionTime = Time(9, 0);
+    m.CurrentViewWidth = VW_Narrow;
+    Fill(*m.CurrentCommand, CMD_dash, "(dash 10.00)", m.CurrentTime);
+    TraceCapture capture;
+    sigalrm_handler();
+    EXPECT_TRUE(SentThisTick().empty());
+    EXPECT_TRUE(capture.Contains("Waiting for sight... (0 0)"));
+    EXPECT_EQ(m.LastDecisionTime, Time(9, 0));
+
+    // Wide with low quality gives a sight every 150 ms: no waiting.
+    m.CurrentViewWidth = VW_Wide;
+    m.CurrentViewQuality = VQ_Low;
+    sigalrm_handler();
+    EXPECT_EQ(SentThisTick(), std::vector<std::string>{"(dash 10.00)"});
+    EXPECT_EQ(m.LastDecisionTime, Time(10, 0));
+}
+
+TEST_F(CycleFixture, TheDecisionRunsOncePerCycleAndReportsMissedCycles)
+{
+    m.CurrentTime = Time(10, 0);
+    m.LastDecisionTime = Time(7, 0);
+    m.TickCycleTime = Time(7, 0);
+    m.NewSight = 1;
+    TraceCapture capture;
+    sigalrm_handler();
+    EXPECT_TRUE(capture.Contains("Missed a cycle!!  (7 0)"));
+    EXPECT_TRUE(capture.Contains("Missed a cycle??"));
+    EXPECT_EQ(m.LastDecisionTime, Time(10, 0));
+    EXPECT_EQ(m.DecidingAfterSight, 0);
+    capture.Clear();
+    sigalrm_handler();
+    EXPECT_FALSE(capture.Contains("Missed"));
+    EXPECT_EQ(m.TicksThisCycle, 2);
+}
+
+TEST_F(CycleFixture, StoppedClockTicksAllActAndCountTime)
+{
+    m.ClockStopped = 1;
+    m.interrupts_per_cycle = 10;
+    m.CurrentTime = Time(20, 1);
+    m.LastDecisionTime = Time(20, 1);
+    for (int tick = 0; tick < 3; ++tick)
+        sigalrm_handler();
+    EXPECT_EQ(m.StoppedClockMSec, 3 * m.TimerIntervalMSec);
+}
+
+} // namespace

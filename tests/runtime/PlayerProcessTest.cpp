@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/FakeServer.h"
+#include "support/PlayerProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The real executable against the stand-in server: handshake, reply port, logs and shutdown.
+TEST(PlayerProcess, ConnectsPlaysOnTheReplyPortAndShutsDownAfterSilence)
+{
+    FakeServer server;
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("logs"));
+    PlayerProcess player(dir.Path(), {"-team_name", "Alpha", "-host", "127.0.0.1", "-port",
+                                      std::to_string(server.InitPort()), "-sense_body_step", "200"});
+
+    FakeServer::Datagram init;
+    ASSERT_TRUE(server.Receive(init, 10000)) << player.Stderr();
+    EXPECT_EQ(init.bytes, std::string("(init Alpha (version 9.00))") + '\0');
+    EXPECT_EQ(init.toPort, server.InitPort());
+
+    server.Send("(init r 7 play_on)");
+    server.Send("(sense_body 0 (view_mode high normal))");
+
+    // With a body sensor every two cycles the player asks for one on each acting tick.
+    FakeServer::Datagram request;
+    ASSERT_TRUE(server.Receive(request, 10000));
+    EXPECT_EQ(request.bytes, std::string("(sense_body)") + '\0');
+    EXPECT_EQ(request.toPort, server.PlayerPort());
+
+    // Then the server falls silent: about 50 cycles later the player ends by itself.
+    ASSERT_TRUE(player.WaitForExit(60000)) << "player did not shut down";
+    EXPECT_EQ(player.ExitStatus(), 0) << player.Stderr();
+    EXPECT_NE(player.Stdout().find("Shutting down player 7\n"), std::string::npos);
+
+    const std::string log = dir.Read("logs/Log_Alpha_7_r.log");
+    EXPECT_EQ(log.find("(init"), std::string::npos) << "the handshake is not logged";
+    EXPECT_NE(log.find("(sense_body 0 (view_mode high normal))\n"), std::string::npos);
+    EXPECT_NE(log.find(">> (sense_body)\n\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("logs/Log_Alpha_7_r_sounds.log")));
+}
+
+TEST(PlayerProcess, GivesUpWithoutAnInitReply)
+{
+    FakeServer server;
+    TempDir dir;
+    PlayerProcess player(dir.Path(), {"-port", std::to_string(server.InitPort()), "-host", "127.0.0.1"});
+    FakeServer::Datagram init;
+    ASSERT_TRUE(server.Receive(init, 10000));
+    ASSERT_TRUE(player.WaitForExit(60000));
+    EXPECT_EQ(player.ExitStatus(), 255);
+    EXPECT_NE(player.Stderr().find("Havn't got init message:don't know my side and my number"), std::string::npos);
+}
+
+TEST(PlayerProcess, RefusesATimerWithoutTicks)
+{
+    TempDir dir;
+    PlayerProcess player(dir.Path(), {"-interrupts_per_cycle", "0"});
+    ASSERT_TRUE(player.WaitForExit(30000));
+    EXPECT_NE(player.ExitStatus(), 0);
+    EXPECT_NE(player.Stderr().find("interrupts_per_cycle"), std::string::npos);
+}
+
+TEST(PlayerProcess, SaysWhenTheServerCannotBeReached)
+{
+    TempDir dir;
+    PlayerProcess player(dir.Path(), {"-host", "no-such-host.invalid"});
+    ASSERT_TRUE(player.WaitForExit(30000));
+    EXPECT_EQ(player.ExitStatus(), 255);
+    EXPECT_NE(player.Stderr().find("Can't open connection for player"), std::string::npos);
+}
+
+} // namespace
