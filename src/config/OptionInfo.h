@@ -28,6 +28,24 @@ public:
     std::vector<OptionRecord> ServerParamTable();
     std::vector<OptionRecord> PlayerParamTable();
 
+    // "(server_param ...)" and "(player_param ...)": store every named value.
+    void ParseServerParamMessage(const char* text);
+    void ParsePlayerParamMessage(const char* text);
+    // The (name value) pairs after a 13-character head, stored through the table.
+    void ParseParamList(const char* text, const OptionRecord* table);
+    // "(player_type (id N) ...)": one heterogeneous type and the extremes.
+    void Parse_Player_Type_message(const char* text);
+
+    // The type made of the current server parameters.
+    PlayerType DefaultPlayerType() const;
+    // The record of a type id. Before the first player type arrives, and for
+    // an id that names no record, the answer is the default type.
+    PlayerType PlayerTypeRecord(int id) const;
+    // The most favourable value of each field over every type received.
+    PlayerType PlayerTypeExtremes() const;
+    // Types held by id; 0 before the first player type arrives.
+    int PlayerTypeRecordCount() const;
+
 #define QV_DECLARE_INT(name, value) int name = value;
 #define QV_DECLARE_FLOAT(name, value) float name = value;
 #define QV_DECLARE_ONOFF(name, value) int name = value;

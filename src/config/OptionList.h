@@ -9,7 +9,8 @@
 //
 // A default of 0 on set_play_say_delay, opt_ctrl_dist, closest_margin,
 // goalie_max_pos_dist, goalie_ball_dist_for_corner, goalie_ball_dist_for_center
-// and kickable_area is a placeholder: the constructor computes those.
+// and kickable_area is a placeholder: the constructor computes those. The
+// parameters that have no default of their own start at 0 or empty.
 
 // The agent's own options, in the order the option reader searches them.
 #define QV_AGENT_OPTIONS(INT, FLOAT, ONOFF, STRING) \

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "config/OptionInfo.h"
+#include "support/TraceCapture.h"
+
+namespace {
+
+// Parses from a buffer of exactly the message's size, so that a read past
+// its end is caught by the address sanitizer.
+class ParamParserTest : public ::testing::Test {
+protected:
+    OptionInfo options;
+    std::string printed;
+
+    void Server(const std::string& message) { Parse(message, true); }
+    void Player(const std::string& message) { Parse(message, false); }
+
+private:
+    void Parse(const std::string& message, bool server)
+    {
+        std::vector<char> exact(message.begin(), message.end());
+        exact.push_back('\0');
+        exact.shrink_to_fit();
+        ::testing::internal::CaptureStdout();
+        if (server)
+            options.ParseServerParamMessage(exact.data());
+        else
+            options.ParsePlayerParamMessage(exact.data());
+        printed = ::testing::internal::GetCapturedStdout();
+    }
+};
+
+TEST_F(ParamParserTest, NamedValuesAreStoredAndUnknownNamesReported)
+{
+    Server("(server_param (ball_decay 0.9)(kickable_margin 0.8) (no_such_param 3)(simulator_step 50)"
+           "(host myhost)(half_time 10))");
+    EXPECT_FLOAT_EQ(options.ball_decay, 0.9f);
+    EXPECT_FLOAT_EQ(options.kickable_margin, 0.8f);
+    EXPECT_EQ(options.simulator_step, 50);
+    EXPECT_STREQ(options.host, "myhost");
+    EXPECT_EQ(options.half_time, 10) << "stored as sent";
+    EXPECT_EQ(printed, "Unknown param from server no_such_param\n");
+    EXPECT_FLOAT_EQ(options.ball_size, 0.085f) << "a parameter not named keeps its value";
+}
+
+TEST_F(ParamParserTest, SwitchesAreOneOnlyForOne)
+{
+    Server("(server_param (use_offside 1)(wind_none 2)(coach 1))");
+    EXPECT_EQ(options.use_offside, 1);
+    EXPECT_EQ(options.wind_none, 0);
+    EXPECT_EQ(options.coach, 1);
+    Server("(server_param (coach 0))");
+    EXPECT_EQ(options.coach, 0);
+}
+
+TEST_F(ParamParserTest, StringValueRunsToItsParenthesis)
+{
+    Server("(server_param (text_log_dir   ./my logs/ )(landmark_file \"~/marks.xml\"))");
+    EXPECT_STREQ(options.text_log_dir, "./my logs/ ");
+    EXPECT_STREQ(options.landmark_file, "\"~/marks.xml\"");
+}
+
+TEST_F(ParamParserTest, KickableAreaIsStoredOnlyWhenNamed)
+{
+    Server("(server_param (player_size 0.5))");
+    EXPECT_NEAR(options.kickable_area, 1.085f, 1e-6);
+    Server("(server_param (player_size 0.5)(kickable_area 1.3))");
+    EXPECT_FLOAT_EQ(options.kickable_area, 1.3f);
+}
+
+TEST_F(ParamParserTest, PlayerParameters)
+{
+    Player("(player_param (player_types 18)(random_seed 1797319480)(pt_max 1)(subs_max 3)"
+           "(kickable_margin_delta_min -0.1))");
+    EXPECT_EQ(options.player_types, 18);
+    EXPECT_FLOAT_EQ(options.random_seed, 0) << "beyond 100000";
+    EXPECT_EQ(options.pt_max, 1);
+    EXPECT_FLOAT_EQ(options.kickable_margin_delta_min, -0.1f);
+    EXPECT_EQ(printed, "");
+    Player("(player_param (ball_decay 0.5))");
+    EXPECT_EQ(printed, "Unknown param from server ball_decay\n") << "a server parameter is no player parameter";
+}
+
+TEST_F(ParamParserTest, LongStringValuesAreCutToTheirField)
+{
+    Server("(server_param (text_log_dir " + std::string(300, 'd') + ")(host " + std::string(70, 'h') + "))");
+    EXPECT_EQ(std::string(options.text_log_dir), std::string(255, 'd'));
+    EXPECT_STREQ(options.game_log_dir, "./") << "the next field is intact";
+    EXPECT_EQ(std::string(options.host), std::string(51, 'h'));
+    EXPECT_FLOAT_EQ(options.goal_width, 14.02f);
+}
+
+TEST_F(ParamParserTest, OverlongNameIsReportedCutAndSkipped)
+{
+    const std::string name = "ball_decay" + std::string(80, 'x');
+    Server("(server_param (" + name + " 0.5)(send_step 77))");
+    EXPECT_EQ(printed, "Unknown param from server " + name.substr(0, 75) + "\n");
+    EXPECT_FLOAT_EQ(options.ball_decay, 0.94f);
+    EXPECT_EQ(options.send_step, 77);
+}
+
+TEST_F(ParamParserTest, ValueThatIsNoNumberStaysInItsPair)
+{
+    TraceCapture trace;
+    Server("(server_param (simulator_step abc)(send_step 77)(ball_decay)(ball_size 0.1)(recv_step )(say_msg_size 5))");
+    EXPECT_EQ(options.simulator_step, 100);
+    EXPECT_EQ(options.send_step, 77);
+    EXPECT_FLOAT_EQ(options.ball_decay, 0.94f);
+    EXPECT_FLOAT_EQ(options.ball_size, 0.1f);
+    EXPECT_EQ(options.recv_step, 10);
+    EXPECT_EQ(options.say_msg_size, 5);
+    EXPECT_EQ(trace.Count("no number for"), 3);
+}
+
+TEST_F(ParamParserTest, CutMessagesEndAtTheirText)
+{
+    struct Case {
+        const char* message;
+        float ballDecay;
+    } const cases[] = {
+        {"(server_param (ball_decay 0.5)(simulator_step 4", 0.5f},
+        {"(server_param (ball_decay 0.5)(simulator_st", 0.5f},
+        {"(server_param (ball_decay 0.5)(", 0.5f},
+        {"(server_param (ball_decay 0.5)", 0.5f},
+        {"(server_param (ball_decay 0.5", 0.94f},
+        {"(server_param (", 0.94f},
+        {"(server_param", 0.94f},
+        {"(serv", 0.94f},
+        {"", 0.94f},
+    };
+    for (const Case& c : cases) {
+        OptionInfo fresh;
+        std::vector<char> exact(c.message, c.message + std::strlen(c.message) + 1);
+        ::testing::internal::CaptureStdout();
+        fresh.ParseServerParamMessage(exact.data());
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << c.message;
+        EXPECT_FLOAT_EQ(fresh.ball_decay, c.ballDecay) << c.message;
+        EXPECT_EQ(fresh.simulator_step, 100) << c.message;
+    }
+}
+
+} // namespace
