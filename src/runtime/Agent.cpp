@@ -79,7 +79,7 @@ int parse_initialize_message(const char* text)
     } else {
         MyErrorF("Didn't get an init message: '%s'", text);
         m.Alive = 1;
-        if (m.CurrentPlayMode == PM_Before_Kick_Off)
+        if (m.CurrentPlayMode == PM_BeforeKickOff)
             return 2;
         MyError("Game start but i still have no init massage!!!");
         m.Alive = 0;
@@ -96,7 +96,7 @@ int parse_initialize_message(const char* text)
         printf("reconnecting to %d on side %c!\n", number, side);
 
     CheckGoalieNumber(m);
-    m.ChangePlayMode(playMode[0] == 'b' ? PM_Before_Kick_Off : PM_Play_On);
+    m.ChangePlayMode(playMode[0] == 'b' ? PM_BeforeKickOff : PM_PlayOn);
     return 1;
 }
 

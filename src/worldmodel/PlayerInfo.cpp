@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "geometry/MyError.h"
+#include "runtime/ServerLink.h"
 
 namespace {
 
@@ -80,8 +81,6 @@ void PlayerInfo::Initialize()
     Initialized = 1;
 }
 
-void PlayerInfo::VerifyDash(float& /*power*/) {}
-
 void PlayerInfo::DebugLog(int level, const char* format, ...)
 {
     char buffer[256];
@@ -92,21 +91,8 @@ void PlayerInfo::DebugLog(int level, const char* format, ...)
     TraceSink(level, buffer);
 }
 
-void PlayerInfo::ChangePlayMode(int mode)
+void PlayerInfo::SendText(const char* text)
 {
-    PreviousPlayMode = CurrentPlayMode;
-    CurrentPlayMode = mode;
-    PlayModeTime = CurrentTime;
-}
-
-int PlayerInfo::MySightInterval() const
-{
-    int interval = send_step;
-    if (CurrentViewWidth == VW_Narrow)
-        interval /= 2;
-    else if (CurrentViewWidth == VW_Wide)
-        interval *= 2;
-    if (CurrentViewQuality == VQ_Low)
-        interval /= 2;
-    return interval;
+    if (ServerLink != nullptr)
+        SendToServer(text, *ServerLink, *this);
 }

@@ -7,8 +7,10 @@
 
 #include "config/OptionInfo.h"
 #include "geometry/Time.h"
+#include "geometry/Vector.h"
 #include "runtime/Command.h"
 #include "worldmodel/PlayMode.h"
+#include "worldmodel/SenseBodyRecord.h"
 #include "worldmodel/ViewMode.h"
 
 struct ServerLinkRecord;
@@ -25,18 +27,128 @@ public:
     // Once side and number are known: logs, timer interval, stamina.
     void Initialize();
 
-    virtual void VerifyDash(float& power);
-
     void DebugLog(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
-    // Sending, called by the timer tick: the main command swaps into LastCommand.
-    void send_action();
-    int NeedResendLastAction() const;
-    void resend_last_action();
+    // Sends one text to the server (nothing before the link exists).
     void SendText(const char* text);
 
+    // Play mode and clock.
+    void ParseRefereeMessage(const char* text);
     void ChangePlayMode(int mode);
+    Time UpdateCurrentTime(int cycle);
+    void SanitizeTime(Time& stamp) const;
+
+    // View mode and sight timing.
     int MySightInterval() const;
+    int SightIntervalCycles();
+    float ViewAngleAt(const Time& time) const;
+    float MyViewAngle() const { return ViewAngleAt(CurrentTime); }
+    int InViewAngle(const Time& time, float angle, float buffer) const;
+    int SightDueByTiming() const;
+    int NewSightIsCurrent() const;
+
+    // Own body state from the body sensor and the own commands.
+    float SenseSpeedAt(const Time& t) const;
+    float SenseStaminaAt(const Time& t) const;
+    float SenseEffortAt(const Time& t) const;
+    float SenseNeckAt(const Time& t) const;
+    int SenseKicksAt(const Time& t) const;
+    int SenseDashesAt(const Time& t) const;
+    int SenseTurnsAt(const Time& t) const;
+    int SenseSaysAt(const Time& t) const;
+    int SenseMovesAt(const Time& t) const;
+    int SenseTurnNecksAt(const Time& t) const;
+    int SenseBodyAt(const Time& t) const;
+    void SetMyPosition(const Vector& position, const Time& time);
+    void SetMyBodyAngle(float angle);
+    void SetMyVelocity(const Vector& velocity, const Time& time);
+    void SetMyNeckAngle(float angle);
+    void UpdateOwnState(const Time& t);
+    void UpdateOwnStamina(const Time& t);
+    void UpdateOwnNeck(const Time& t);
+    void UpdateFromAction(const Time& t);
+    void UpdateOwnVelocity(const Time& t);
+    bool LastCommandSentAt(const Time& t) const;
+    int ChangeMyType(int type);
+
+    // The last sent main command.
+    int LastActionType() const { return LastCommand->type; }
+    float LastActionArg1() const { return LastCommand->power; }
+    float LastActionArg2() const { return LastCommand->angle; }
+    Time LastActionTime() const { return LastCommand->time; }
+
+    // Own-motion prediction; works on copies, changes nothing.
+    virtual void VerifyDash(float& power);
+    float LimitDashPowerByStamina(float power, float stamina, float effort, float recovery) const;
+    float LimitDashPowerByStamina(float power, float stamina) const;
+    float LimitDashPowerByStamina(float power) const { return LimitDashPowerByStamina(power, MyStamina()); }
+    Vector VelocityAfterDash(const Vector& velocity, float power) const;
+    void StaminaStepAfterDash(float& stamina, float& effort, float& recovery, float power) const;
+    Vector PredictOwnPositionAfterDashes(float turnAngle, int cycles, float power, bool turnFirst, int idleCycles) const;
+    Vector PredictOwnPositionAfterDashes(int cycles, float power, int idleCycles) const;
+    Vector PredictOwnNextPosition() const;
+    float PredictedBodyAngle() const;
+    float PredictedAngleTo(const Vector& point) const;
+    int PredictedCyclesToPoint(const Vector& point, float power) const;
+    int FullTurnsToAngle(float currentAngle, float speed, float targetAngle) const;
+    int NumTurnsToAngle(float target, float current, float speed) const;
+    bool CanFaceAngleFromBodyWithNeck(float angle) const;
+    bool CanSeeAngleFromBodyWithNeck(float angle) const;
+    bool CanFaceAngleFromNeckWithNeck(float angle) const;
+    bool CanSeeAngleFromNeckWithNeck(float angle) const;
+    Vector PredictOwnPositionAtTopSpeed(int cycles) const;
+    float MyEffectiveTurn(float moment) const { return EffectiveTurn(moment, MySpeed()); }
+    float MaxEffectiveTurnAt(float speed) const { return EffectiveTurn(maxmoment, speed); }
+
+    // Own state with its confidence checks.
+    float MyPosValid() const { return OwnPosConf > min_conf ? OwnPosConf : 0; }
+    Vector MyPos() const;
+    float MyX() const { return MyPos().x; }
+    float MyY() const { return MyPos().y; }
+    float MyBodyAng() const { return OwnBodyAngle; }
+    float MyNeckRelAng() const { return OwnNeckAngle; }
+    float MyNeckGlobalAng() const;
+    float MyVelValid() const { return OwnVelConf > min_conf ? OwnVelConf : 0; }
+    Vector MyVel() const;
+    float MySpeed() const { return MyVel().Length(); }
+    float MyVelDirection() const { return MyVel().Direction(); }
+    float MyStamina() const { return OwnStamina; }
+    float MyEffort() const { return OwnEffort; }
+    float MyRecovery() const { return OwnRecovery; }
+    int MyTackleExpires() const { return TackleExpires; }
+    bool MyTackling() const { return MyTackleExpires() > 0; }
+    Time PreviousSightTime() const { return LastSightTime - SightGapSteps; }
+    Time MyStateTime() const { return OwnPosTime < OwnVelTime ? OwnPosTime : OwnVelTime; }
+    Time MyPositionTime() const { return OwnPosTime; }
+
+    float DistanceTo(const Vector& point) const;
+    float AngleTo(const Vector& point) const;
+    float AbsoluteAngleTo(const Vector& point) const;
+    float AngleToFromNeck(const Vector& point) const;
+    Vector Polar2Gpos(float distance, float angle) const;
+
+    // My heterogeneous player type.
+    int MyPlayerType() const;
+    PlayerType MyPlayerTypeRecord() const { return PlayerTypeRecord(MyPlayerType()); }
+    float MySpeedMax() const { return MyPlayerTypeRecord().player_speed_max; }
+    float MyDashPowerRate() const { return MyPlayerTypeRecord().dash_power_rate; }
+    float MyInertiaMoment() const { return MyPlayerTypeRecord().inertia_moment; }
+    float MyPlayerSize() const { return MyPlayerTypeRecord().player_size; }
+    float MyKickableMargin() const { return MyPlayerTypeRecord().kickable_margin; }
+    float MyPlayerDecay() const { return MyPlayerTypeRecord().player_decay; }
+    float MyStaminaIncMax() const { return MyPlayerTypeRecord().stamina_inc_max; }
+    float MyExtraStamina() const { return MyPlayerTypeRecord().extra_stamina; }
+    float MyEffortMax() const { return MyPlayerTypeRecord().effort_max; }
+    float MyEffortMin() const { return MyPlayerTypeRecord().effort_min; }
+    float MyKickableArea() const;
+    float MyMidKickableDistance() const;
+
+    // Turning.
+    float EffectiveTurn(float moment, float speed) const;
+    float MaxEffectiveTurn() const { return MyEffectiveTurn(maxmoment); }
+    int MyNumTurnsToAngle(float angle) const { return FullTurnsToAngle(angle, MySpeed(), MyBodyAng()); }
+    bool ShouldStopBeforeTurnAt(float angle, float speed, float bodyAngle) const;
+    bool ShouldStopBeforeTurn(float angle) const { return ShouldStopBeforeTurnAt(angle, MySpeed(), MyBodyAng()); }
 
     // Link and logs.
     ServerLinkRecord* ServerLink = nullptr;
@@ -95,6 +207,7 @@ public:
     int ResendRequested = 0;
     int ResendType = 0;
     Time ResendTime;
+    Vector MoveTarget;
     int KicksSent = 0;
     int DashesSent = 0;
     int TurnsSent = 0;
@@ -106,7 +219,7 @@ public:
     int MovesSent = 0;
 
     // Play mode.
-    int CurrentPlayMode = PM_Before_Kick_Off;
+    int CurrentPlayMode = PM_BeforeKickOff;
     int PreviousPlayMode = 0;
     Time PlayModeTime;
     bool InSetPlay = true;
@@ -117,7 +230,27 @@ public:
     int PreviousViewWidth = VW_Normal;
     Time ViewModeTime;
 
+    // Body sensor: the last record and the one before.
+    SenseBodyRecord LastSense;
+    SenseBodyRecord PreviousSense;
+    Time SenseCounterTime;
+    Time PreviousSenseCounterTime;
+    int MissedKicks = 0;
+    int MissedDashes = 0;
+    int MissedTurns = 0;
+    int MissedTurnNecks = 0;
+    int ArmMovable = 0;
+    int ArmExpires = 0;
+    float ArmTargetDist = 0;
+    float ArmTargetDir = 0;
+    int AttentionTarget = 0;
+    int TackleExpires = 0;
+
     // Own body.
+    Vector OwnPos;
+    Vector OwnVel;
+    float OwnPosConf = 0;
+    float OwnVelConf = 0;
     float OwnBodyAngle = 0;
     float OwnNeckAngle = 0;
     float OwnStamina = 0;
@@ -131,8 +264,6 @@ public:
     std::vector<int> PlayerTypes;
 
 private:
-    void CountSent(int type);
-
     Command mainCommands[2];
 };
 

@@ -6,13 +6,13 @@
 namespace {
 
 // Installs a clock for the arithmetic for the length of one test.
-struct ClockFixture : ::testing::Test {
+struct TimeArithmetic : ::testing::Test {
     Time now, lastStart{-1, 0}, previousStart{-1, 0};
     void SetUp() override { Time::UseClock(&now, &lastStart, &previousStart); }
     void TearDown() override { Time::UseClock(nullptr, nullptr, nullptr); }
 };
 
-TEST_F(ClockFixture, MinusStepsWalksThroughTheLastStop)
+TEST_F(TimeArithmetic, MinusStepsWalksThroughTheLastStop)
 {
     lastStart = Time(100, 5);
     now = Time(110, 0);
@@ -24,14 +24,14 @@ TEST_F(ClockFixture, MinusStepsWalksThroughTheLastStop)
     EXPECT_EQ(Time(100, 5) - 3, Time(100, 2));
 }
 
-TEST_F(ClockFixture, StoppedMinusTimeCountsBothStops)
+TEST_F(TimeArithmetic, StoppedMinusTimeCountsBothStops)
 {
     lastStart = Time(20, 2);
     now = Time(50, 3);
     EXPECT_EQ(Time(50, 3) - Time(10, 0), 45);
 }
 
-TEST_F(ClockFixture, PlusPastNowBecomesStoppedStepsAndReports)
+TEST_F(TimeArithmetic, PlusPastNowBecomesStoppedStepsAndReports)
 {
     now = Time(100, 0);
     TraceCapture capture;
@@ -44,7 +44,7 @@ TEST_F(ClockFixture, PlusPastNowBecomesStoppedStepsAndReports)
     EXPECT_EQ(t, Time(99, 0));
 }
 
-TEST_F(ClockFixture, NegativeStoppedIsReported)
+TEST_F(TimeArithmetic, NegativeStoppedIsReported)
 {
     TraceCapture capture;
     EXPECT_EQ(Time(5, -1) - Time(1, 0), 0);

@@ -48,7 +48,9 @@ struct CycleFixture : ::testing::Test {
         FakeServer::Datagram d;
         while (server.Receive(d, 50)) {
             EXPECT_EQ(d.toPort, server.PlayerPort());
-            texts.push_back(d.bytes.substr(0, d.bytes.size() - 1));
+            // The first decision of the process announces the coach-language versions.
+            if (d.bytes.rfind("(clang", 0) != 0)
+                texts.push_back(d.bytes.substr(0, d.bytes.size() - 1));
         }
         return texts;
     }
@@ -82,11 +84,12 @@ TEST_F(CycleFixture, PendingCommandsGoOutInTheirOrderAndAreCounted)
     m.CurrentTime = Time(10, 0);
     m.LastDecisionTime = Time(10, 0);
     m.sense_body_step = 200;
-    Fill(*m.CurrentCommand, CMD_dash, "(dash 50.00)", m.CurrentTime);
-    Fill(m.NeckCommand, CMD_turn_neck, "(turn_neck 10.00)", m.CurrentTime);
-    Fill(m.ViewCommand, CMD_change_view, "(change_view wide high)", m.CurrentTime);
-    Fill(m.PointCommand, CMD_pointto, "(pointto 5.00 10.00)", m.CurrentTime);
-    Fill(m.AttentionCommand, CMD_attentionto, "(attentionto l 3)", m.CurrentTime);
+    m.CurrentPlayMode = PM_PlayOn;
+    m.dash(50);
+    m.turn_neck(10);
+    m.change_view(VQ_High, VW_Wide);
+    m.pointto(5, 10);
+    m.attentionto(3);
     m.QueueSayMessage("abcdefghij");
 
     sigalrm_handler();

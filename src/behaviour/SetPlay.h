@@ -1,0 +1,24 @@
+#ifndef QUORVANE_BEHAVIOUR_SETPLAY_H
+#define QUORVANE_BEHAVIOUR_SETPLAY_H
+
+// The set plays and the penalty shoot-out.
+class SetPlay {
+public:
+    // The referee starts the shoot-out at the goal of this side letter.
+    void StartPenaltyMode(char side);
+    // The play mode changed: a chosen set-play scenario no longer applies.
+    void ClearScenario();
+
+    bool PenaltyMode = false;
+    // x sign of the goal in use: -1 our own goal, +1 theirs.
+    int PenaltySign = 1;
+    int OurPenaltyKicks = 0;
+    int TheirPenaltyKicks = 0;
+    bool ScenarioIsChosen = false;
+    // The world model's own and opponents' penalty areas are exchanged.
+    bool PenaltyAreasExchanged = false;
+};
+
+extern SetPlay TheSetPlay;
+
+#endif

@@ -1,0 +1,256 @@
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/MyError.h"
+#include "worldmodel/PlayerInfo.h"
+
+namespace {
+
+// Every search below ends at its cap, so a power of 0, a turn that never
+// gets there or a non-finite value cannot keep the timer handler busy.
+constexpr int kMaxCyclesToPoint = 1000;
+constexpr int kMaxTurnsToAngle = 100;
+
+float Clamp(float value, float limit)
+{
+    return std::max(-limit, std::min(limit, value));
+}
+
+// The power keeps its sign; its size is at most the stamina left.
+float PowerWithinStamina(float power, float stamina)
+{
+    return std::copysign(std::min(std::fabs(power), std::max(0.0f, stamina)), power);
+}
+
+} // namespace
+
+float PlayerInfo::LimitDashPowerByStamina(float power, float stamina, float /*effort*/, float /*recovery*/) const
+{
+    return LimitDashPowerByStamina(power, stamina);
+}
+
+float PlayerInfo::LimitDashPowerByStamina(float power, float stamina) const
+{
+    const float reserve = EffortDecStamina + tired_buffer;
+    if (power >= 0)
+        return std::max(0.0f, std::min(power, stamina - reserve));
+    // A backward dash costs twice, so half the reserve is kept back for it.
+    return -std::max(0.0f, std::min(-power, stamina - reserve / 2));
+}
+
+void PlayerInfo::VerifyDash(float& power)
+{
+    const float cost = power < 0 ? -2 * power : power;
+    if (OwnStamina - OwnEffort * cost < 0) {
+        const float allowed = OwnEffort > 0 ? (OwnStamina + MyExtraStamina()) / OwnEffort : 0;
+        power = power < 0 ? -allowed / 2 : allowed;
+    }
+
+    // Judged on the velocity before the top-speed cap: after the cap it can
+    // never be faster, and rounding alone would decide.
+    const Vector velocity = MyVelValid() ? OwnVel : Vector(0, 0);
+    const float rate = OwnEffort * MyDashPowerRate();
+    const Vector after = velocity + VectorFromPolar(rate * power, OwnBodyAngle);
+    const float speedMax = MySpeedMax();
+    if (after.Length() > speedMax) {
+        // Already at top speed the dash can only be dropped, never turned round.
+        const float gap = std::max(0.0f, speedMax - velocity.Length());
+        const float size = rate > 0 ? gap / rate : 0;
+        power = power > 0 ? size : -size;
+    }
+}
+
+Vector PlayerInfo::VelocityAfterDash(const Vector& velocity, float power) const
+{
+    Vector after = velocity + VectorFromPolar(OwnEffort * power * MyDashPowerRate(), OwnBodyAngle);
+    const float speedMax = MySpeedMax();
+    if (after.Length() > speedMax)
+        after = after.ScaledToLength(speedMax);
+    return after;
+}
+
+void PlayerInfo::StaminaStepAfterDash(float& stamina, float& effort, float& recovery, float power) const
+{
+    const PlayerType type = MyPlayerTypeRecord();
+    stamina -= power > 0 ? power : 2 * std::fabs(power);
+    stamina = std::max(0.0f, stamina);
+    if (stamina <= stamina_max * recover_dec_thr && recovery > recover_min)
+        recovery -= recover_dec;
+    if (stamina <= stamina_max * effort_dec_thr && effort > type.effort_min)
+        effort -= effort_dec;
+    effort = std::max(effort, type.effort_min);
+    if (stamina >= stamina_max * effort_inc_thr && effort < type.effort_max)
+        effort = std::min(effort + effort_inc, type.effort_max);
+    stamina = std::min(stamina + type.stamina_inc_max * recovery, stamina_max);
+}
+
+Vector PlayerInfo::PredictOwnPositionAfterDashes(float turnAngle, int cycles, float power, bool turnFirst,
+                                                 int idleCycles) const
+{
+    if (!MyPosValid())
+        MyError("Can't estimate future if don't know present");
+
+    const PlayerType type = MyPlayerTypeRecord();
+    float turnLeft = GetNormalizeAngleDeg(turnAngle);
+    float stamina = OwnStamina;
+    float effort = OwnEffort;
+    float recovery = OwnRecovery;
+    float body = OwnBodyAngle;
+    Vector position = OwnPos;
+    Vector velocity = MyVelValid() ? OwnVel : Vector(0, 0);
+
+    for (int i = 0; i < cycles; ++i) {
+        const float limited = LimitDashPowerByStamina(power, stamina);
+        float dash = 0;
+        if (i < idleCycles) {
+            dash = 0;
+        } else if (turnFirst && (i == 0 || turnLeft != 0)) {
+            const float turn = Clamp(turnLeft, MaxEffectiveTurnAt(velocity.Length()));
+            body = GetNormalizeAngleDeg(body + turn);
+            turnLeft -= turn;
+        } else {
+            dash = PowerWithinStamina(limited, stamina);
+        }
+
+        velocity += VectorFromPolar(dash * effort * type.dash_power_rate, body);
+        if (velocity.Length() > type.player_speed_max)
+            velocity = velocity.ScaledToLength(type.player_speed_max);
+        position += velocity;
+        velocity *= type.player_decay;
+        // The stamina copy pays for the dash even in idle and turn cycles: a
+        // cautious estimate.
+        StaminaStepAfterDash(stamina, effort, recovery, limited);
+    }
+    return position;
+}
+
+Vector PlayerInfo::PredictOwnPositionAfterDashes(int cycles, float power, int idleCycles) const
+{
+    return PredictOwnPositionAfterDashes(0, cycles, power, false, idleCycles);
+}
+
+Vector PlayerInfo::PredictOwnNextPosition() const
+{
+    const float power = CurrentCommand->type == CMD_dash ? CurrentCommand->power : 0;
+    return PredictOwnPositionAfterDashes(1, power, 0);
+}
+
+float PlayerInfo::PredictedBodyAngle() const
+{
+    if (CurrentCommand->type != CMD_turn)
+        return OwnBodyAngle;
+    return GetNormalizeAngleDeg(OwnBodyAngle + MyEffectiveTurn(CurrentCommand->angle));
+}
+
+float PlayerInfo::PredictedAngleTo(const Vector& point) const
+{
+    const Vector next = PredictOwnNextPosition();
+    return GetNormalizeAngleDeg((point - next).Direction() - PredictedBodyAngle());
+}
+
+int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power) const
+{
+    const PlayerType type = MyPlayerTypeRecord();
+    float stamina = OwnStamina;
+    float effort = OwnEffort;
+    float recovery = OwnRecovery;
+    float body = OwnBodyAngle;
+    Vector position = OwnPos;
+    Vector velocity = MyVelValid() ? OwnVel : Vector(0, 0);
+
+    int count = 0;
+    // Written so that a NaN distance keeps the loop going until the cap.
+    while (!(Vector::Distance(position, point) <= at_point_buffer)) {
+        if (count >= kMaxCyclesToPoint)
+            return kMaxCyclesToPoint;
+
+        const float error = GetNormalizeAngleDeg((point - position).Direction() - body);
+        float staminaPower = 0;
+        if (std::fabs(error) > max_go_to_point_angle_err) {
+            body = GetNormalizeAngleDeg(body + Clamp(error, MaxEffectiveTurnAt(velocity.Length())));
+        } else {
+            staminaPower = LimitDashPowerByStamina(power, stamina);
+            const float dash = PowerWithinStamina(staminaPower, stamina);
+            velocity += VectorFromPolar(dash * effort * type.dash_power_rate, body);
+        }
+
+        if (velocity.Length() > type.player_speed_max)
+            velocity = velocity.ScaledToLength(type.player_speed_max);
+        position += velocity;
+        velocity *= type.player_decay;
+        StaminaStepAfterDash(stamina, effort, recovery, staminaPower);
+        ++count;
+    }
+    return count;
+}
+
+int PlayerInfo::FullTurnsToAngle(float currentAngle, float speed, float targetAngle) const
+{
+    const float decay = MyPlayerDecay();
+    float left = GetNormalizeAngleDeg(targetAngle - currentAngle);
+    const int sign = left > 0 ? 1 : -1;
+    const float moment = sign == 1 ? minmoment : maxmoment;
+    int count = 0;
+    do {
+        if (count >= kMaxTurnsToAngle)
+            return kMaxTurnsToAngle;
+        left += EffectiveTurn(moment, speed);
+        speed *= decay;
+        ++count;
+    } while ((left > 0 ? 1 : -1) == sign);
+    return count;
+}
+
+int PlayerInfo::NumTurnsToAngle(float target, float current, float speed) const
+{
+    const float decay = MyPlayerDecay();
+    target = GetNormalizeAngleDeg(target);
+    current = GetNormalizeAngleDeg(current);
+    int count = 0;
+    float difference = GetNormalizeAngleDeg(target - current);
+    // A NaN difference also keeps going, until the cap.
+    while (!(std::fabs(difference) <= max_go_to_point_angle_err)) {
+        if (count >= kMaxTurnsToAngle)
+            return kMaxTurnsToAngle;
+        const float turn = Clamp(difference, MaxEffectiveTurnAt(speed));
+        TraceLog(210, "NumTurnsToAngle: curr: %.1f  targ: %.1f  turn: %.1f", current, target, turn);
+        current = GetNormalizeAngleDeg(current + turn);
+        speed *= decay;
+        ++count;
+        difference = GetNormalizeAngleDeg(target - current);
+    }
+    return count;
+}
+
+bool PlayerInfo::CanFaceAngleFromBodyWithNeck(float angle) const
+{
+    const float a = GetNormalizeAngleDeg(angle);
+    return a > minneckang && a < maxneckang;
+}
+
+bool PlayerInfo::CanSeeAngleFromBodyWithNeck(float angle) const
+{
+    if (angle > 180 || angle < -180) {
+        MyErrorF("Passing unnormalized angle to CanSeeAngleFromBodyWithNeck: %.1f", angle);
+        angle = GetNormalizeAngleDeg(angle);
+    }
+    const float view = MyViewAngle();
+    return angle > minneckang - view && angle < maxneckang + view;
+}
+
+bool PlayerInfo::CanFaceAngleFromNeckWithNeck(float angle) const
+{
+    return CanFaceAngleFromBodyWithNeck(GetNormalizeAngleDeg(OwnNeckAngle + angle));
+}
+
+bool PlayerInfo::CanSeeAngleFromNeckWithNeck(float angle) const
+{
+    return CanSeeAngleFromBodyWithNeck(GetNormalizeAngleDeg(OwnNeckAngle + angle));
+}
+
+Vector PlayerInfo::PredictOwnPositionAtTopSpeed(int cycles) const
+{
+    if (!MyPosValid())
+        MyError("Can't estimate #DEDEDEfuture if don't know present (max speed)");
+    return OwnPos + VectorFromPolar(MySpeedMax(), OwnBodyAngle) * static_cast<float>(cycles);
+}
