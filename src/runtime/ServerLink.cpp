@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "geometry/MyError.h"
 #include "worldmodel/PlayerInfo.h"
@@ -95,14 +97,56 @@ int SendToServer(const char* text, ServerLinkRecord& link, PlayerInfo& player)
         return 0;
     if (player.save_log && player.Initialized && player.MessageLog != nullptr)
         fprintf(player.MessageLog, ">> %s\n\n", text);
+    if (link.replay != nullptr) {
+        link.replay->sent.emplace_back(text);
+        return 0;
+    }
     const std::size_t length = strlen(text) + 1;
     const ssize_t sent = sendto(link.descriptor, text, length, 0, reinterpret_cast<const sockaddr*>(&link.serverAddress),
                                 sizeof(link.serverAddress));
     return sent == static_cast<ssize_t>(length) ? 0 : -1;
 }
 
+namespace {
+
+// What every received datagram goes through: the logs, then the null-message check.
+bool Deliver(char* buffer, std::size_t length, PlayerInfo& player)
+{
+    buffer[length] = '\0';
+    if (player.save_log && player.Initialized && player.MessageLog != nullptr)
+        WriteLogLine(player.MessageLog, player.MessageLogName, player.MessageLogCount, player.save_freq,
+                     player.save_log, buffer, "Can't open file %s, logging disabled!!!");
+    if (player.save_sound_log && player.Initialized && player.SoundLog != nullptr && buffer[0] != '\0'
+        && buffer[1] == 'h')
+        WriteLogLine(player.SoundLog, player.SoundLogName, player.SoundLogCount, player.save_sound_freq,
+                     player.save_sound_log, buffer, "Can't open file %s, sound logging disabled!!!");
+    // An empty datagram carries nothing; the next one may.
+    if (length == 0) {
+        MyError("Received null message");
+        return false;
+    }
+    return true;
+}
+
+int ReceiveFromReplay(char* buffer, ReplayChannel& replay, PlayerInfo& player)
+{
+    while (!replay.incoming.empty()) {
+        const std::string text = std::move(replay.incoming.front());
+        replay.incoming.pop_front();
+        const std::size_t length = std::min<std::size_t>(text.size(), kMaxMessageLength);
+        memcpy(buffer, text.data(), length);
+        if (Deliver(buffer, length, player))
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 int ReceiveFromServer(char* buffer, ServerLinkRecord& link, PlayerInfo& player)
 {
+    if (link.replay != nullptr)
+        return ReceiveFromReplay(buffer, *link.replay, player);
     for (;;) {
         sockaddr_in from{};
         socklen_t fromLength = sizeof(from);
@@ -128,22 +172,9 @@ int ReceiveFromServer(char* buffer, ServerLinkRecord& link, PlayerInfo& player)
             continue;
         }
 
-        if (player.save_log && player.Initialized && player.MessageLog != nullptr)
-            WriteLogLine(player.MessageLog, player.MessageLogName, player.MessageLogCount, player.save_freq,
-                         player.save_log, buffer, "Can't open file %s, logging disabled!!!");
-        if (player.save_sound_log && player.Initialized && player.SoundLog != nullptr && buffer[0] != '\0'
-            && buffer[1] == 'h')
-            WriteLogLine(player.SoundLog, player.SoundLogName, player.SoundLogCount, player.save_sound_freq,
-                         player.save_sound_log, buffer, "Can't open file %s, sound logging disabled!!!");
-
         link.serverAddress.sin_port = from.sin_port;
-
-        // An empty datagram carries nothing; the next one may.
-        if (received == 0) {
-            MyError("Received null message");
-            continue;
-        }
-        return 1;
+        if (Deliver(buffer, static_cast<std::size_t>(received), player))
+            return 1;
     }
 }
 

@@ -3,15 +3,27 @@
 
 #include <netinet/in.h>
 
+#include <deque>
+#include <string>
+#include <vector>
+
 class PlayerInfo;
 
 // Room for the longest datagram and its terminating NUL.
 constexpr int kMaxMessageLength = 4096;
 
+// Stands in for the socket when a recorded game is replayed: datagrams come
+// from `incoming` and commands go to `sent`.
+struct ReplayChannel {
+    std::deque<std::string> incoming;
+    std::vector<std::string> sent;
+};
+
 // The one UDP link to the simulation server.
 struct ServerLinkRecord {
     int descriptor = -1;
     sockaddr_in serverAddress{};
+    ReplayChannel* replay = nullptr;
 };
 
 // The descriptor stays -1 on any failure. Leaves SIGIO blocked for the process.

@@ -1,0 +1,108 @@
+#include "runtime/ReplayDriver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "runtime/Agent.h"
+#include "runtime/CycleHandlers.h"
+#include "runtime/Memory.h"
+
+bool ReadTrace(const std::string& path, std::vector<TraceLine>& lines, std::string& error)
+{
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::size_t space = line.find(' ', 2);
+        if ((line[0] != '<' && line[0] != '>') || line.size() < 4 || line[1] != ' ' || space == std::string::npos) {
+            error = path + ":" + std::to_string(number) + ": not a trace line";
+            return false;
+        }
+        TraceLine entry{line[0], std::strtod(line.c_str() + 2, nullptr), line.substr(space + 1)};
+        const std::string noNul = " #nonul";
+        if (entry.text.size() >= noNul.size()
+            && entry.text.compare(entry.text.size() - noNul.size(), noNul.size(), noNul) == 0)
+            entry.text.erase(entry.text.size() - noNul.size());
+        lines.push_back(std::move(entry));
+    }
+    return true;
+}
+
+ReplayDriver::ReplayDriver(Memory& memory) : m(memory)
+{
+    link.replay = &channel;
+    m.ServerLink = &link;
+}
+
+void ReplayDriver::TakeInitCommand(const std::vector<TraceLine>& lines)
+{
+    for (const TraceLine& line : lines) {
+        if (line.direction != '>' || line.text.rfind("(init ", 0) != 0)
+            continue;
+        char team[sizeof(m.team_name)] = "";
+        if (sscanf(line.text.c_str(), "(init %19s", team) == 1)
+            snprintf(m.team_name, sizeof(m.team_name), "%s", team);
+        m.goalie = line.text.find("(goalie)") != std::string::npos ? 1 : 0;
+        return;
+    }
+}
+
+void ReplayDriver::Tick(const WorldUpdate& onUpdate)
+{
+    channel.sent.clear();
+    const Time decidedBefore = m.LastDecisionTime;
+    sigalrm_handler();
+    if (m.LastDecisionTime != decidedBefore && onUpdate)
+        onUpdate(m, channel.sent);
+}
+
+bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& onUpdate, std::string& error)
+{
+    Mem = &m;
+    std::size_t next = 0;
+    double start = 0;
+    int result = 2;
+    for (; next < lines.size() && result == 2; ++next) {
+        if (lines[next].direction != '<')
+            continue;
+        result = parse_initialize_message(lines[next].text.c_str());
+        start = lines[next].ms;
+    }
+    if (result != 1) {
+        error = "no init reply in the trace";
+        return false;
+    }
+    m.Initialize();
+    if (m.MyNumber != 1)
+        m.goalie = 0;
+    if (m.TimerIntervalMSec <= 0) {
+        error = "no timer interval";
+        return false;
+    }
+
+    double nextTick = start + m.TimerIntervalMSec;
+    for (; next < lines.size(); ++next) {
+        const TraceLine& line = lines[next];
+        if (line.direction != '<')
+            continue;
+        while (nextTick <= line.ms && m.Alive) {
+            Tick(onUpdate);
+            nextTick += m.TimerIntervalMSec;
+        }
+        channel.incoming.push_back(line.text);
+        sigio_handler();
+    }
+    // The server is gone: the player ticks on until it notices the silence.
+    while (m.Alive)
+        Tick(onUpdate);
+    return true;
+}

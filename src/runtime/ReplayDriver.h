@@ -1,0 +1,45 @@
+#ifndef QUORVANE_RUNTIME_REPLAYDRIVER_H
+#define QUORVANE_RUNTIME_REPLAYDRIVER_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/ServerLink.h"
+
+class Memory;
+
+// One line of a recorded conversation: '<' received, '>' sent, at a time in ms.
+struct TraceLine {
+    char direction;
+    double ms;
+    std::string text;
+};
+
+// Reads "<DIR> <MS> <MESSAGE>" lines, skipping '#' comments; false (with a
+// reason) when the file cannot be read or a line is malformed.
+bool ReadTrace(const std::string& path, std::vector<TraceLine>& lines, std::string& error);
+
+// Plays a recorded conversation through the real cycle handlers, with the
+// recorded receive times and timer ticks on the same clock, and no network.
+class ReplayDriver {
+public:
+    // Called after every world update with the commands sent in that tick.
+    using WorldUpdate = std::function<void(const Memory&, const std::vector<std::string>& sent)>;
+
+    explicit ReplayDriver(Memory& memory);
+
+    // The init command the recording client sent names the team and the goalie.
+    void TakeInitCommand(const std::vector<TraceLine>& lines);
+    // False (with a reason) when the handshake in the trace cannot be parsed.
+    bool Run(const std::vector<TraceLine>& lines, const WorldUpdate& onUpdate, std::string& error);
+
+private:
+    void Tick(const WorldUpdate& onUpdate);
+
+    Memory& m;
+    ServerLinkRecord link;
+    ReplayChannel channel;
+};
+
+#endif

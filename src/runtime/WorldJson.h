@@ -1,0 +1,13 @@
+#ifndef QUORVANE_RUNTIME_WORLDJSON_H
+#define QUORVANE_RUNTIME_WORLDJSON_H
+
+#include <string>
+#include <vector>
+
+class Memory;
+
+// One line of JSON: the clock, me, the ball, the players held with a valid
+// position, and the commands sent in the tick of this world update.
+std::string WorldJson(const Memory& m, const std::vector<std::string>& sent);
+
+#endif
