@@ -8,6 +8,7 @@
 #include "runtime/Agent.h"
 #include "runtime/CycleHandlers.h"
 #include "runtime/Memory.h"
+#include "worldmodel/MessageParser.h"
 
 bool ReadTrace(const std::string& path, std::vector<TraceLine>& lines, std::string& error)
 {
@@ -68,6 +69,7 @@ void ReplayDriver::Tick(const WorldUpdate& onUpdate)
 bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& onUpdate, std::string& error)
 {
     Mem = &m;
+    ResetMessageParser();
     std::size_t next = 0;
     double start = 0;
     int result = 2;

@@ -1,7 +1,18 @@
 #ifndef QUORVANE_WORLDMODEL_MESSAGEPARSER_H
 #define QUORVANE_WORLDMODEL_MESSAGEPARSER_H
 
-// Takes one server message apart into the world model.
-void Parse(char* text);
+#include "geometry/Time.h"
+
+// Takes one server message apart into the world model (the global Mem).
+void Parse(const char* text);
+
+// The parts of one message after its time.
+void SightInfo(const Time& time, const char* text);
+void ParseSenseBody(const Time& time, const char* text);
+void ParseHear(const Time& time, const char* text);
+
+// Starts the parser over as for a new process: the next sensor message
+// sets the clock directly.
+void ResetMessageParser();
 
 #endif

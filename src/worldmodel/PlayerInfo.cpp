@@ -41,6 +41,11 @@ PlayerInfo::~PlayerInfo()
 
 void PlayerInfo::Initialize()
 {
+    // Only a real team size may size the per-player tables.
+    if (team_size < 1 || team_size > 11) {
+        MyErrorF("team_size %d out of range, using 11", team_size);
+        team_size = 11;
+    }
     PlayerTypes.assign(2 * team_size, 0);
     TheirSide = MySide == 'l' ? 'r' : 'l';
     MyTeamNameLength = static_cast<int>(strlen(team_name));

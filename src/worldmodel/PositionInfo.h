@@ -3,6 +3,15 @@
 
 #include "geometry/Rectangle.h"
 #include "worldmodel/PlayerInfo.h"
+// ---- Perceived world: includes ----
+#include <vector>
+
+#include "worldmodel/BallObject.h"
+#include "worldmodel/FieldMarkers.h"
+#include "worldmodel/PlayerObject.h"
+#include "worldmodel/StationaryObject.h"
+#include "worldmodel/UnknownPlayerRecord.h"
+// ---- end of perceived world: includes ----
 
 // Everything perceived: markers, lines, ball and players.
 class PositionInfo : public PlayerInfo {
@@ -40,11 +49,80 @@ public:
     Rectangle MyPenaltyArea;
     Rectangle TheirPenaltyArea;
 
+    // ---- Perceived world: markers, lines, ball and the player pool -------
+    static constexpr int kMaxTeamSize = 11;
+    static constexpr int kPlayerListRoom = 25;
+
+    // Players per team as the pool was built for; a team size arriving
+    // later resizes nothing.
+    int TeamSize() const;
+    int PoolSize() const { return static_cast<int>(Players.size()); }
+    BallObject& GetBall() { return Ball; }
+    const BallObject& GetBall() const { return Ball; }
+
+    std::vector<StationaryObject> Markers;  // by MarkerId
+    std::vector<StationaryObject> Lines;    // by LineId
+    BallObject Ball{*this};
+    std::vector<PlayerObject> Players;
+    MarkerRole Roles;
+    Rectangle PitchRect;
+    // How far the last localisation moved my position, and that sight's time.
+    Vector SightCorrection;
+    Time SightCorrectionTime;
+    // When each teammate (by number) last said he was tired.
+    Time TeammateTiredTime[kPlayerListRoom];
+    float dist_quant_factor = 0;
+    float dir_quant_tan = 0;
+    int PoolTeamSize = 0;  // 0 until the pool is built
+    // ---- end of perceived world ------------------------------------------
+
+    // ---- Player slots, matching and offside lines ------------------------
+    PlayerObject* MyPlayer(int n) const;
+    PlayerObject* TheirPlayer(int n) const;
+    PlayerObject* GetPlayer(char side, int n) const;
+    PlayerObject* GetNewPlayer(char side, int n);
+    int MakeRoomForPlayer(char side);
+    void SortPlayerLists();
+    void SortTeamlessPlayers();
+    void SortMyPlayers();
+    void SortTheirPlayers();
+    // Answers whether a duplicate was reset.
+    bool RemoveMyDuplicates();
+    bool RemoveTheirDuplicates();
+    PlayerObject* ClosestPlayerObjectOfSide(char side, const Vector& point) const;
+    void ReconcileUnknownPlayers();
+    void UpdatePlayers(const Time& t);
+    int BallKickableForPlayer(char side, int n, float buffer) const;
+    int GetPlayerType(char side, int n) const;
+    void UpdateOffsideLines();
+    int IsOffside(float x, char side) const;
+    int IsTeammateOffside(int n) const;
+
+    // Players by side and number; my own side and number answer from my state.
+    float PlayerPositionValid(char side, int n) const;
+    Vector PlayerAbsolutePosition(char side, int n) const;
+    int ClosestTeammateTo(const Vector& point, bool includeMe) const;
+    int ClosestOpponentTo(const Vector& point) const;
+    // A teammate's number, minus an opponent's number, or 0.
+    int PlayerWithBall(float buffer) const;
+
+    PlayerObject* Teammates[kPlayerListRoom] = {};
+    int TeammateCount = 0;
+    PlayerObject* Opponents[kPlayerListRoom] = {};
+    int OpponentCount = 0;
+    PlayerObject* TeamlessPlayers[kPlayerListRoom] = {};
+    int TeamlessCount = 0;
+    PlayerObject* FreePlayers[kPlayerListRoom] = {};  // a stack
+    int FreeCount = 0;
+    std::vector<UnknownPlayerRecord> UnknownPlayers;  // room: the pool size
+    int UnknownPlayerCount = 0;
+    float TheirOffsideLineX = 0;  // a teammate beyond it is offside
+    float OurOffsideLineX = 0;    // an opponent behind it is offside
+    // ---- end of player slots ---------------------------------------------
+
     // ---- Sight and sound intake ------------------------------------------
-    // What the message parser hands over, each with the message's time. For
-    // now the operations only note what they received in SightIntake (and
-    // keep the sight's marker list, line and goalie numbers); the perceived
-    // objects take the values over once they exist.
+    // What the message parser hands over, each with the message's time; the
+    // operations store it into the perceived objects for the world update.
     void SeeLine(int line, float dist, float dir, const Time& time);
     void SeeLineAngle(int line, float dir, const Time& time);
     void SeeMarker(int marker, float dist, float dir, const Time& time);
@@ -80,21 +158,6 @@ public:
     int MyGoalieNumber = 0;
     int TheirGoalieNumber = 0;
 
-    struct SightIntakeCall {
-        const char* op;   // the operation's name
-        int id;           // marker or line; -1 when none
-        char side;        // 0 when none
-        int unum;
-        int valueCount;
-        float values[6];  // distances and directions in argument order
-        Time time;
-    };
-    struct SightIntakeLog {
-        std::vector<SightIntakeCall> calls;  // of the current see message
-        int seenInfoClears = 0;
-        int ballForgets = 0;
-    };
-    SightIntakeLog SightIntake;
     // ---- end of sight and sound intake -----------------------------------
 };
 
