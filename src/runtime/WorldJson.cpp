@@ -1,6 +1,7 @@
 #include "runtime/WorldJson.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "runtime/Memory.h"
 
@@ -11,6 +12,27 @@ void AppendNumber(std::string& out, const char* name, double value)
     char text[64];
     snprintf(text, sizeof(text), "\"%s\":%.4f", name, value);
     out += text;
+}
+
+struct Field {
+    const char* name;
+    double value;
+};
+
+// "name":{"a":1.0000,...}, with the comma that follows it.
+void AppendObject(std::string& out, const char* name, std::initializer_list<Field> fields)
+{
+    out += '"';
+    out += name;
+    out += "\":{";
+    bool first = true;
+    for (const Field& f : fields) {
+        if (!first)
+            out += ',';
+        first = false;
+        AppendNumber(out, f.name, f.value);
+    }
+    out += "},";
 }
 
 void AppendEscaped(std::string& out, const std::string& text)
@@ -40,31 +62,13 @@ std::string WorldJson(const Memory& m, const std::vector<std::string>& sent)
              m.CurrentTime.cycle, m.CurrentTime.stopped, m.MySide, m.MyNumber, m.CurrentPlayMode);
     std::string out = head;
 
-    out += "\"me\":{";
-    AppendNumber(out, "x", m.OwnPos.x);
-    out += ',';
-    AppendNumber(out, "y", m.OwnPos.y);
-    out += ',';
-    AppendNumber(out, "body", m.OwnBodyAngle);
-    out += ',';
-    AppendNumber(out, "neck", m.OwnNeckAngle);
-    out += ',';
-    AppendNumber(out, "conf", m.OwnPosConf);
-    out += "},";
-
+    AppendObject(out, "me",
+                 {{"x", m.OwnPos.x}, {"y", m.OwnPos.y}, {"body", m.OwnBodyAngle}, {"neck", m.OwnNeckAngle},
+                  {"conf", m.OwnPosConf}});
     const Vector ball = m.BallAbsolutePosition();
     const Vector ballVel = m.BallAbsoluteVelocity();
-    out += "\"ball\":{";
-    AppendNumber(out, "x", ball.x);
-    out += ',';
-    AppendNumber(out, "y", ball.y);
-    out += ',';
-    AppendNumber(out, "vx", ballVel.x);
-    out += ',';
-    AppendNumber(out, "vy", ballVel.y);
-    out += ',';
-    AppendNumber(out, "conf", m.BallPositionValid());
-    out += "},";
+    AppendObject(out, "ball",
+                 {{"x", ball.x}, {"y", ball.y}, {"vx", ballVel.x}, {"vy", ballVel.y}, {"conf", m.BallPositionValid()}});
 
     out += "\"players\":[],";
 

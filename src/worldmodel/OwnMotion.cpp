@@ -22,6 +22,16 @@ float PowerWithinStamina(float power, float stamina)
     return std::copysign(std::min(std::fabs(power), std::max(0.0f, stamina)), power);
 }
 
+// One cycle of the server's motion: accelerate, cap at top speed, move, decay.
+void MoveOneCycle(Vector& position, Vector& velocity, float acceleration, float body, const PlayerType& type)
+{
+    velocity += VectorFromPolar(acceleration, body);
+    if (velocity.Length() > type.player_speed_max)
+        velocity = velocity.ScaledToLength(type.player_speed_max);
+    position += velocity;
+    velocity *= type.player_decay;
+}
+
 } // namespace
 
 float PlayerInfo::LimitDashPowerByStamina(float power, float stamina, float /*effort*/, float /*recovery*/) const
@@ -112,11 +122,7 @@ Vector PlayerInfo::PredictOwnPositionAfterDashes(float turnAngle, int cycles, fl
             dash = PowerWithinStamina(limited, stamina);
         }
 
-        velocity += VectorFromPolar(dash * effort * type.dash_power_rate, body);
-        if (velocity.Length() > type.player_speed_max)
-            velocity = velocity.ScaledToLength(type.player_speed_max);
-        position += velocity;
-        velocity *= type.player_decay;
+        MoveOneCycle(position, velocity, dash * effort * type.dash_power_rate, body, type);
         // The stamina copy pays for the dash even in idle and turn cycles: a
         // cautious estimate.
         StaminaStepAfterDash(stamina, effort, recovery, limited);
@@ -166,18 +172,15 @@ int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power) const
 
         const float error = GetNormalizeAngleDeg((point - position).Direction() - body);
         float staminaPower = 0;
+        float acceleration = 0;
         if (std::fabs(error) > max_go_to_point_angle_err) {
             body = GetNormalizeAngleDeg(body + Clamp(error, MaxEffectiveTurnAt(velocity.Length())));
         } else {
             staminaPower = LimitDashPowerByStamina(power, stamina);
             const float dash = PowerWithinStamina(staminaPower, stamina);
-            velocity += VectorFromPolar(dash * effort * type.dash_power_rate, body);
+            acceleration = dash * effort * type.dash_power_rate;
         }
-
-        if (velocity.Length() > type.player_speed_max)
-            velocity = velocity.ScaledToLength(type.player_speed_max);
-        position += velocity;
-        velocity *= type.player_decay;
+        MoveOneCycle(position, velocity, acceleration, body, type);
         StaminaStepAfterDash(stamina, effort, recovery, staminaPower);
         ++count;
     }

@@ -15,6 +15,24 @@ PlayerObject* SightedPlayer(PositionInfo& world, char side, int unum)
 
 } // namespace
 
+namespace {
+
+// Keeps an unnumbered sighting for the matching after the sight; the list is bounded.
+void AddUnknownPlayer(PositionInfo& world, char side, float dist, float dir, const Time& time, const char* fullReport)
+{
+    if (world.UnknownPlayerCount >= static_cast<int>(world.UnknownPlayers.size())) {
+        MyErrorF(fullReport, world.LastSightTime.cycle, world.LastSightTime.stopped, time.cycle, time.stopped);
+        return;
+    }
+    UnknownPlayerRecord& record = world.UnknownPlayers[world.UnknownPlayerCount++];
+    record.dist = dist;
+    record.dir = dir;
+    record.time = time;
+    record.side = side;
+}
+
+} // namespace
+
 void PositionInfo::SeeLine(int line, float dist, float dir, const Time& time)
 {
     if (line < 0 || line >= static_cast<int>(Lines.size())) {
@@ -107,30 +125,12 @@ void PositionInfo::SeeUnnumberedPlayerAngle(char /*side*/, float /*dir*/, const 
 
 void PositionInfo::SeeUnknownPlayer(char side, float dist, float dir, const Time& time)
 {
-    if (UnknownPlayerCount >= static_cast<int>(UnknownPlayers.size())) {
-        MyErrorF("Too many unknown players (1) %d %d %d %d", LastSightTime.cycle, LastSightTime.stopped, time.cycle,
-                 time.stopped);
-        return;
-    }
-    UnknownPlayerRecord& record = UnknownPlayers[UnknownPlayerCount++];
-    record.dist = dist;
-    record.dir = dir;
-    record.time = time;
-    record.side = side;
+    AddUnknownPlayer(*this, side, dist, dir, time, "Too many unknown players (1) %d %d %d %d");
 }
 
 void PositionInfo::SeeTeamlessPlayer(float dist, float dir, const Time& time)
 {
-    if (UnknownPlayerCount >= static_cast<int>(UnknownPlayers.size())) {
-        MyErrorF("Too many unknown players (3) %d %d %d %d", LastSightTime.cycle, LastSightTime.stopped, time.cycle,
-                 time.stopped);
-        return;
-    }
-    UnknownPlayerRecord& record = UnknownPlayers[UnknownPlayerCount++];
-    record.dist = dist;
-    record.dir = dir;
-    record.time = time;
-    record.side = '?';
+    AddUnknownPlayer(*this, '?', dist, dir, time, "Too many unknown players (3) %d %d %d %d");
 }
 
 // Pointing and tackling of a player seen without a number belong to no held
