@@ -20,14 +20,19 @@ void TraceSink(int level, const char* text)
         gObserver(level, text, gObserverContext);
 }
 
-void TraceLog(int level, const char* format, ...)
+void TraceLogV(int level, const char* format, va_list args)
 {
     char buffer[256];
+    vsnprintf(buffer, sizeof(buffer), format, args);
+    TraceSink(level, buffer);
+}
+
+void TraceLog(int level, const char* format, ...)
+{
     va_list args;
     va_start(args, format);
-    vsnprintf(buffer, sizeof(buffer), format, args);
+    TraceLogV(level, format, args);
     va_end(args);
-    TraceSink(level, buffer);
 }
 
 void MyError(const char* text)

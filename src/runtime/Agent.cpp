@@ -100,6 +100,14 @@ int parse_initialize_message(const char* text)
     return 1;
 }
 
+void finish_start_up()
+{
+    Memory& m = *Mem;
+    m.Initialize();
+    if (m.MyNumber != 1)
+        m.goalie = 0;
+}
+
 bool Set_timer()
 {
     const int ms = Mem->TimerIntervalMSec;
@@ -171,9 +179,7 @@ int PlayerMain(int argc, char** argv)
     if (result == 0)
         Fail("Could not parse initialize message", -1, &link);
 
-    m.Initialize();
-    if (m.MyNumber != 1)
-        m.goalie = 0;
+    finish_start_up();
 
     sigset_t waitSet;
     if (!init_signals(waitSet))

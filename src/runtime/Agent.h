@@ -13,6 +13,9 @@ int send_initialize_message();
 // 0 failed, 1 done, 2 not an init reply yet (keep waiting).
 int parse_initialize_message(const char* text);
 
+// After the init reply: the world model's set-up, then the goalie rule (only number 1 keeps goalie).
+void finish_start_up();
+
 // Arms the interval timer; false (after a report) when the system refused.
 bool Set_timer();
 // Blocks both cycle signals and starts the timer; answers the set the loop waits on.

@@ -83,9 +83,7 @@ bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& o
         error = "no init reply in the trace";
         return false;
     }
-    m.Initialize();
-    if (m.MyNumber != 1)
-        m.goalie = 0;
+    finish_start_up();
     if (m.TimerIntervalMSec <= 0) {
         error = "no timer interval";
         return false;

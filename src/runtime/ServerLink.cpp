@@ -50,6 +50,39 @@ void WriteLogLine(FILE*& log, const char* name, int& count, int frequency, int& 
     ++count;
 }
 
+// What every received datagram goes through: the logs, then the null-message check.
+bool Deliver(char* buffer, std::size_t length, PlayerInfo& player)
+{
+    buffer[length] = '\0';
+    if (player.save_log && player.Initialized && player.MessageLog != nullptr)
+        WriteLogLine(player.MessageLog, player.MessageLogName, player.MessageLogCount, player.save_freq,
+                     player.save_log, buffer, "Can't open file %s, logging disabled!!!");
+    if (player.save_sound_log && player.Initialized && player.SoundLog != nullptr && buffer[0] != '\0'
+        && buffer[1] == 'h')
+        WriteLogLine(player.SoundLog, player.SoundLogName, player.SoundLogCount, player.save_sound_freq,
+                     player.save_sound_log, buffer, "Can't open file %s, sound logging disabled!!!");
+    // An empty datagram carries nothing; the next one may.
+    if (length == 0) {
+        MyError("Received null message");
+        return false;
+    }
+    return true;
+}
+
+int ReceiveFromReplay(char* buffer, ReplayChannel& replay, PlayerInfo& player)
+{
+    while (!replay.incoming.empty()) {
+        const std::string text = std::move(replay.incoming.front());
+        replay.incoming.pop_front();
+        const std::size_t length = std::min<std::size_t>(text.size(), kMaxMessageLength);
+        memcpy(buffer, text.data(), length);
+        if (Deliver(buffer, length, player))
+            return 1;
+    }
+    return 0;
+}
+
+
 } // namespace
 
 void OpenServerSocket(ServerLinkRecord& link, const char* host, int port)
@@ -107,41 +140,6 @@ int SendToServer(const char* text, ServerLinkRecord& link, PlayerInfo& player)
     return sent == static_cast<ssize_t>(length) ? 0 : -1;
 }
 
-namespace {
-
-// What every received datagram goes through: the logs, then the null-message check.
-bool Deliver(char* buffer, std::size_t length, PlayerInfo& player)
-{
-    buffer[length] = '\0';
-    if (player.save_log && player.Initialized && player.MessageLog != nullptr)
-        WriteLogLine(player.MessageLog, player.MessageLogName, player.MessageLogCount, player.save_freq,
-                     player.save_log, buffer, "Can't open file %s, logging disabled!!!");
-    if (player.save_sound_log && player.Initialized && player.SoundLog != nullptr && buffer[0] != '\0'
-        && buffer[1] == 'h')
-        WriteLogLine(player.SoundLog, player.SoundLogName, player.SoundLogCount, player.save_sound_freq,
-                     player.save_sound_log, buffer, "Can't open file %s, sound logging disabled!!!");
-    // An empty datagram carries nothing; the next one may.
-    if (length == 0) {
-        MyError("Received null message");
-        return false;
-    }
-    return true;
-}
-
-int ReceiveFromReplay(char* buffer, ReplayChannel& replay, PlayerInfo& player)
-{
-    while (!replay.incoming.empty()) {
-        const std::string text = std::move(replay.incoming.front());
-        replay.incoming.pop_front();
-        const std::size_t length = std::min<std::size_t>(text.size(), kMaxMessageLength);
-        memcpy(buffer, text.data(), length);
-        if (Deliver(buffer, length, player))
-            return 1;
-    }
-    return 0;
-}
-
-} // namespace
 
 int ReceiveFromServer(char* buffer, ServerLinkRecord& link, PlayerInfo& player)
 {

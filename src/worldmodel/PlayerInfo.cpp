@@ -88,12 +88,10 @@ void PlayerInfo::Initialize()
 
 void PlayerInfo::DebugLog(int level, const char* format, ...)
 {
-    char buffer[256];
     va_list args;
     va_start(args, format);
-    vsnprintf(buffer, sizeof(buffer), format, args);
+    TraceLogV(level, format, args);
     va_end(args);
-    TraceSink(level, buffer);
 }
 
 void PlayerInfo::SendText(const char* text)

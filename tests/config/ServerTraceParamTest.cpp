@@ -2,29 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "config/OptionInfo.h"
+#include "support/RecordedTrace.h"
 
 namespace {
-
-// The messages a real server sent, in the order it sent them.
-std::vector<std::string> ReceivedMessages(const std::string& file)
-{
-    std::ifstream in(std::string(QV_TEST_DATA) + "/server-traces/" + file);
-    EXPECT_TRUE(in.good()) << file;
-    std::vector<std::string> messages;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("< ", 0) != 0)
-            continue;
-        const size_t text = line.find(' ', 2);
-        if (text != std::string::npos)
-            messages.push_back(line.substr(text + 1));
-    }
-    return messages;
-}
 
 bool StartsWith(const std::string& text, const char* head)
 {
@@ -44,7 +28,7 @@ TEST(ServerTraceParams, RecordedParameterMessages)
     OptionInfo options;
     std::vector<std::string> types;
     ::testing::internal::CaptureStdout();
-    for (const std::string& message : ReceivedMessages("v9-left1-goalie.txt")) {
+    for (const std::string& message : ServerMessages("v9-left1-goalie.txt")) {
         if (StartsWith(message, "(server_param")) {
             options.ParseServerParamMessage(message.c_str());
         } else if (StartsWith(message, "(player_param")) {

@@ -45,7 +45,7 @@ std::vector<std::string> SeedMessages()
     std::vector<std::string> seeds;
     for (const char* file : {"v9-left1-goalie.txt", "v9-left2-kicker.txt", "v9-right2-player.txt",
                              "v9-synch-left3-player.txt"}) {
-        for (const std::string& message : RecordedMessages(file))
+        for (const std::string& message : ServerMessages(file, false))
             seeds.push_back(message);
     }
     // Heads the recorded games never sent.

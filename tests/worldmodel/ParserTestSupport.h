@@ -5,12 +5,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/Memory.h"
+#include "support/RecordedTrace.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/MessageParser.h"
 
@@ -157,22 +157,5 @@ struct ParserFixture : ::testing::Test {
         return Described(m);
     }
 };
-
-// The datagrams a real server sent to one player, after its init reply.
-inline std::vector<std::string> RecordedMessages(const std::string& file)
-{
-    std::ifstream in(std::string(QV_TEST_DATA) + "/server-traces/" + file);
-    EXPECT_TRUE(in.good()) << file;
-    std::vector<std::string> messages;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("< ", 0) != 0)
-            continue;
-        const size_t text = line.find(' ', 2);
-        if (text == std::string::npos || line.compare(text + 1, 5, "(init") == 0)
-            continue;
-        messages.push_back(line.substr(text + 1));
-    }
-    return messages;
-}
 
 #endif

@@ -44,7 +44,7 @@ struct Replay {
         ResetMessageParser();
         SetUpPlayer(m, recorded.side, recorded.number, recorded.team);
         ::testing::internal::CaptureStdout();
-        for (const std::string& message : RecordedMessages(recorded.file)) {
+        for (const std::string& message : ServerMessages(recorded.file, false)) {
             Parse(message.c_str());
             if (message.rfind("(sense_body", 0) == 0 && !m.CurrentTime.IsZero()) {
                 m.LastDecisionTime = m.CurrentTime;
