@@ -10,3 +10,9 @@ for flavour in plain sanitize; do
     echo "== $flavour tests =="
     (cd "$root/build/$flavour" && ctest --output-on-failure -j "$jobs")
 done
+# Timings are reported from the plain build only; sanitizers would distort them.
+bench="$root/build/plain/quorvane_bench"
+if [ -x "$bench" ]; then
+    echo "== benchmarks (plain build) =="
+    "$bench" --benchmark_min_time=0.05
+fi
