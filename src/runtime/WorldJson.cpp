@@ -65,12 +65,31 @@ std::string WorldJson(const Memory& m, const std::vector<std::string>& sent)
     AppendObject(out, "me",
                  {{"x", m.OwnPos.x}, {"y", m.OwnPos.y}, {"body", m.OwnBodyAngle}, {"neck", m.OwnNeckAngle},
                   {"conf", m.OwnPosConf}});
-    const Vector ball = m.BallAbsolutePosition();
-    const Vector ballVel = m.BallAbsoluteVelocity();
+    // As held: reading through the checked accessors would only add reports.
+    const BallObject& ball = m.GetBall();
     AppendObject(out, "ball",
-                 {{"x", ball.x}, {"y", ball.y}, {"vx", ballVel.x}, {"vy", ballVel.y}, {"conf", m.BallPositionValid()}});
+                 {{"x", ball.pos.x}, {"y", ball.pos.y}, {"vx", ball.vel.x}, {"vy", ball.vel.y},
+                  {"conf", m.BallPositionValid()}});
 
-    out += "\"players\":[],";
+    out += "\"players\":[";
+    bool first = true;
+    auto players = [&](PlayerObject* const* list, int count) {
+        for (int i = 0; i < count; ++i) {
+            const PlayerObject& p = *list[i];
+            if (!p.pos_valid())
+                continue;
+            char text[160];
+            snprintf(text, sizeof(text), "%s{\"side\":\"%c\",\"unum\":%d,\"x\":%.4f,\"y\":%.4f,\"conf\":%.4f}",
+                     first ? "" : ",", p.side == 'l' || p.side == 'r' ? p.side : '?', p.unum, p.pos.x, p.pos.y,
+                     p.pos_conf);
+            out += text;
+            first = false;
+        }
+    };
+    players(m.Teammates, m.TeammateCount);
+    players(m.Opponents, m.OpponentCount);
+    players(m.TeamlessPlayers, m.TeamlessCount);
+    out += "],";
 
     out += "\"sent\":[";
     for (std::size_t i = 0; i < sent.size(); ++i) {

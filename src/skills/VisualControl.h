@@ -1,12 +1,151 @@
 #ifndef QUORVANE_SKILLS_VISUALCONTROL_H
 #define QUORVANE_SKILLS_VISUALCONTROL_H
 
-// The one vision and neck control of the player.
+#include <vector>
+
+#include "geometry/Time.h"
+#include "geometry/Vector.h"
+#include "skills/PositionRequest.h"
+#include "skills/TaggedRequest.h"
+#include "skills/TrackedPosition.h"
+#include "skills/ViewCandidate.h"
+#include "skills/VisualRequest.h"
+#include "skills/VisualTarget.h"
+#include "worldmodel/ViewMode.h"
+
+// The one vision and neck control of the player. Behaviours place requests
+// during the decision; the map of recently seen directions is refreshed by
+// every world update. Reads the world through the global Mem.
 class VisualControl {
 public:
+    static constexpr int kSlots = 11;  // request slots per team
+    static constexpr int kMapSize = 360;
+    static constexpr float kNoDirection = 360;  // BestViewDirection found none
+
+    VisualControl();
+    ~VisualControl();
+
+    // ---- Requests -----------------------------------------------------
+    // Ask to see an object within `cycles` cycles; tag -1 is no tag. A
+    // request about an unknown object is ignored.
+    void RequestSeeBall(int cycles, int type = 0, int width = VW_Unknown, int tag = -1);
+    void RequestSeeTeammate(int n, int cycles, int type = 0, int width = VW_Unknown, int tag = -1);
+    void RequestSeeOpponent(int n, int cycles, int type = 0, int width = VW_Unknown, int tag = -1);
+    // Note the order: tag before type and width.
+    void RequestSeePosition(float x, float y, int cycles, int tag = -1, int type = 0, int width = VW_Unknown);
+    void RequestSeePosition(const Vector& point, int cycles, int tag = -1, int type = 0, int width = VW_Unknown)
+    {
+        RequestSeePosition(point.x, point.y, cycles, tag, type, width);
+    }
+    bool IsTagQueued(int tag) const;
+
+    // How much an object's confidence lies below what is needed within
+    // `cycles` cycles, plus 1.1; 0 for an unknown object. At most 1.1: the
+    // object is known well enough. side is a team's side letter.
+    float PlayerSeePriority(int cycles, char side, int n) const;
+    float BallSeePriority(int cycles) const;
+    float PositionSeePriority(int cycles, float x, float y) const;
+
+    // The end of the cycle's request state: slots cleared after their
+    // confidence snapshots, the cycle's width and body prediction reset.
+    void ResetRequestState();
+
+    // ---- Attention map ------------------------------------------------
+    // After every world update: decays the map and, after a sight, marks
+    // the directions and tracked positions in view.
     void UpdateAttentionMap(int cycle, int stoppedSteps, bool newSight);
+    // 0..1: how recently the global direction was in view.
+    float AttentionAt(float angle) const;
+    // Value of the first tracked position within the match distance; 0 when none.
+    float PositionAttention(float x, float y) const;
+
+    // ---- Look directions ----------------------------------------------
+    static float HalfViewAngleFor(int width);
+    void ResetLookLimits();
+    void NormalLookLimits();
+    void WideLookLimits();
+
+    void PredictNextBody();
+    void UpdateAngularHalfWidths();
+    int CyclesToForgetPlayer(float confidence) const;
+    int CyclesToForgetBall(float confidence) const;
+
+    bool CanSeeDirection(float angle) const;
+    bool CanSeeBallWithoutTurn() const;
+    bool CanSeeTeammateWithoutTurn(int n) const;
+    bool CanSeeOpponentWithoutTurn(int n) const;
+    bool CanSeePositionWithoutTurn(float x, float y) const;
+    bool CanSeeTarget(const VisualTarget& target) const;
+
+    void AddBallCandidates(float priority, float weight);
+    void AddTeammateCandidates(int n, float priority, float weight);
+    void AddOpponentCandidates(int n, float priority, float weight);
+    void AddPositionCandidates(float x, float y, float priority, float weight);
+
+    // The global direction whose view covers the most priority; kNoDirection when none.
+    float BestViewDirection();
+    // Turns the neck to BestViewDirection; empties the candidates either way.
+    bool ApplyBestLook();
+    void DumpCandidates(int level) const;
+
+    // ---- State, in the order of the data model --------------------------
+    bool must_see_requested = false;
+    bool other_requested = false;
+    std::vector<ViewCandidate> candidates;
+    std::vector<PositionRequest> position_requests;
+    std::vector<TrackedPosition> tracked_positions;
+    std::vector<TaggedRequest> tagged_requests;
+    VisualRequest opponent_requests[kSlots];  // opponent n at n - 1
+    VisualRequest teammate_requests[kSlots];  // teammate n at n - 1
+    VisualRequest ball_request;
+    VisualTarget last_target;
+    int chosen_width = VW_Unknown;
+    float chosen_half_angle = 0;
+    Time last_eye_time{-1, 0};
+    float pending_turn = 0;
+    float next_body_angle = 0;
+    bool consider_body_turn = false;
+    Time last_search_time{-1, 0};
+    int search_direction = 1;
+    Vector next_position;
+    float tracked_decay = 0.99f;
+    float tracked_threshold = 0.5f;
+    float tracked_match_distance = 1.0f;
+    Time last_tracked_update{-1, 0};
+    float attention[kMapSize] = {};
+    Time last_map_update{-1, 0};
+    float map_decay = 0.93f;
+    bool body_correction = false;
+
+    // How far from the view's centre the edges of an object may lie.
+    float ball_look_limit = 15;
+    float player_look_limit = 15;
+    float position_look_limit = 10;
+
+private:
+    // The request slot of a player, or null (with a report) for a number
+    // out of range.
+    VisualRequest* Slot(VisualRequest* slots, int n, const char* caller);
+    void MarkRequested(int type);
+
+    // Where an object will be next cycle, seen from my next position.
+    Vector PlayerNextPoint(char side, int n) const;
+    float DirectionFromNextPosition(const Vector& point) const;
+    bool CanSeeWithoutTurn(float direction, float limit) const;
+    void AddObjectCandidates(float direction, float limit, float priority, float weight, int centreCode, int number,
+                             const Vector& position);
+    float ClampToReach(float angle, float offset) const;
+    float ClampToNeckRange(float angle) const;
+    float WindowScore(int first, int end, int& firstCounting, int& lastCounting) const;
+    int CyclesToForget(float confidence, float decay, const char* caller) const;
+
+    // Scratch list of BestViewDirection, kept to spare the cycle an allocation.
+    std::vector<ViewCandidate> window_list;
 };
 
 extern VisualControl TheVisualControl;
+
+// Turns the neck so that its angle relative to the body becomes `angle`.
+void turn_neck_to_angle(float angle);
 
 #endif

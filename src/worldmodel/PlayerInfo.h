@@ -150,6 +150,16 @@ public:
     bool ShouldStopBeforeTurnAt(float angle, float speed, float bodyAngle) const;
     bool ShouldStopBeforeTurn(float angle) const { return ShouldStopBeforeTurnAt(angle, MySpeed(), MyBodyAng()); }
 
+    // ---- Tiredness ----
+    // Too little stamina left for one more full dash above the effort threshold.
+    bool MyTired() const { return MyStamina() < EffortDecStamina + maxpower + tired_buffer; }
+    // ---- end of tiredness ----
+
+    // ---- Neck turn limit of the ball skills ----
+    // The largest part of a wanted neck turn that keeps the neck in its range.
+    float LimitNeckTurn(float angle) const;
+    // ---- end of neck turn limit ----
+
     // Link and logs.
     ServerLinkRecord* ServerLink = nullptr;
     FILE* MessageLog = nullptr;
@@ -262,6 +272,29 @@ public:
     Time OwnPosTime;
     Time OwnVelTime;
     std::vector<int> PlayerTypes;
+
+    // ---- Particle and marker-pair localisation ---------------------------
+    // A second self-localisation from the markers of the last sight; the
+    // angle offset is my global neck direction.
+    static constexpr int kParticleCount = 100;
+    // The true distances that the server's quantisation shows as `seen`.
+    void QuantisedDistanceRange(float seen, float& low, float& high) const;
+    void InitParticlesAgent(float angleOffset);
+    // Answers how many particles agree with every seen marker; they come first.
+    int FilterParticles(float angleOffset);
+    void ResampleParticles(int survivors);
+    static Vector AverageParticles(const Vector* list, int n);
+    void SetAllParticles(const Vector& position);
+    void ShiftParticles(const Vector& delta, bool keep);
+    // 1 with an estimate, 0 when no pair of seen markers gave one.
+    int LocaliseFromMarkerPairs(Vector& position, Vector& velocity, float& bodyAngle) const;
+    // Where the two markers' distance circles meet; x = -777 when they cannot be used.
+    Vector PositionFromMarkerPair(int markerA, int markerB) const;
+    // -777 when no marker is seen.
+    float AngleFromMarkers(const Vector& position) const;
+    Vector Particles[kParticleCount];
+    Vector LastParticleShift;
+    // ---- end of particle localisation ------------------------------------
 
 private:
     Command mainCommands[2];

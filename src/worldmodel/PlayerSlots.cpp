@@ -522,3 +522,25 @@ int PositionInfo::PlayerWithBall(float buffer) const
         return -opponent;
     return 0;
 }
+
+int PositionInfo::TeammateWithBall(float buffer) const
+{
+    const int holder = PlayerWithBall(buffer);
+    return holder > 0 ? holder : 0;
+}
+
+int PositionInfo::OpponentWithBall(float buffer) const
+{
+    const int holder = PlayerWithBall(buffer);
+    return holder < 0 ? -holder : 0;
+}
+
+char PositionInfo::SideWithBall(float buffer) const
+{
+    const int holder = PlayerWithBall(buffer);
+    if (holder > 0)
+        return MySide;
+    if (holder < 0)
+        return TheirSide;
+    return '?';
+}

@@ -1,9 +1,21 @@
 #include "worldmodel/PositionInfo.h"
 
-void PositionInfo::UpdateWorldModel() {}
+#include "geometry/MyError.h"
 
 void PositionInfo::VerifyDash(float& power)
 {
+    // At their set plays the rules keep us off the ball: a dash that would
+    // end too near it (or in their penalty area at their goal kick) is dropped.
+    const int mode = CurrentPlayMode;
+    const bool keepDistance = mode == PM_TheirKickOff || mode == PM_TheirKickIn || mode == PM_TheirCornerKick ||
+                              mode == PM_TheirFreeKick || mode == PM_MyOffside;
+    if ((keepDistance || mode == PM_TheirGoalKick) && MyPosValid() && BallPositionValid()) {
+        const Vector after = MyPos() + VelocityAfterDash(MyVel(), power);
+        if (keepDistance && Vector::Distance(after, BallAbsolutePosition()) < free_kick_distance)
+            power = 0;
+        if (mode == PM_TheirGoalKick && TheirPenaltyArea.IsInside(after))
+            power = 0;
+    }
     PlayerInfo::VerifyDash(power);
 }
 
@@ -18,6 +30,25 @@ void PositionInfo::RecordBallKick(float power, float direction, const Time& time
     Ball.record_kick(power, direction, time);
 }
 void PositionInfo::ForgetBallKick(const Time& time) { Ball.forget_kick(time); }
-// Neutral until the possession and penalty-area queries exist.
-int PositionInfo::OpponentWithBall() const { return 0; }
-bool PositionInfo::GoalieCanCatch() const { return false; }
+
+float PositionInfo::BallDistance() const { return Ball.get_dist(); }
+float PositionInfo::BallAngleFromBody() const { return Ball.get_ang(); }
+bool PositionInfo::BallMoving() const { return Ball.is_moving() != 0; }
+
+Vector PositionInfo::PredictBallPosition(int cycles) const
+{
+    return Ball.estimate_future_pos(cycles, Vector(0, 0), Vector(0, 0));
+}
+
+int PositionInfo::BallFlank() const
+{
+    if (!BallPositionValid())
+        MyError("not know ball pos");
+    return Ball.pos.y > 0 ? 4 : 1;
+}
+
+bool PositionInfo::GoalieCanCatch() const
+{
+    const bool catchMode = CurrentPlayMode == PM_PlayOn || CurrentPlayMode == PM_TheirPenaltyTaken;
+    return Ball.is_catchable() && InOwnPenaltyArea() && goalie && catchMode;
+}

@@ -155,9 +155,15 @@ void PositionInfo::SeePlayerTackling(char side, int unum, const Time& time)
     p->set_seen_tackling(time);
 }
 
+// Only my own half tells which goal it is. Without a position the guess
+// would be their goal, and the goalie, who sees his own goal close behind
+// him, would place himself at the far end of the pitch (and the guess, made
+// from that place, would then keep him there).
 int PositionInfo::UnknownGoalMarker() const
 {
-    const bool mine = MyPosValid() && OwnPos.x < 0;
+    if (!MyPosValid())
+        return No_Marker;
+    const bool mine = OwnPos.x < 0;
     const bool left = (MySide == 'l') == mine;
     return left ? Goal_L : Goal_R;
 }

@@ -221,8 +221,9 @@ TEST_F(SightInfoTest, TheNearestMarkerLocalises)
 
 TEST_F(SightInfoTest, AGoalWithoutItsSide)
 {
-    // My goal only when I know I stand in my own half.
-    EXPECT_EQ(See("((G) 2.5 180)"), Calls{"SeeMarker(1, 2.5, 180)"});
+    // My goal only when I know I stand in my own half; without a position
+    // the goal is not named at all, so it cannot localise me.
+    EXPECT_EQ(See("((G) 2.5 180)"), Calls{});
     m.OwnPos = Vector(-50, 0);
     m.OwnPosConf = 1;
     EXPECT_EQ(See("((G) 2.5 180)"), Calls{"SeeMarker(0, 2.5, 180)"});

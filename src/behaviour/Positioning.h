@@ -1,0 +1,111 @@
+#ifndef QUORVANE_BEHAVIOUR_POSITIONING_H
+#define QUORVANE_BEHAVIOUR_POSITIONING_H
+
+#include "behaviour/Formations.h"
+#include "geometry/Vector.h"
+
+// What every off-ball behaviour moves through: the movement steps, the
+// per-cycle estimate of who reaches the ball first, and the opponent tests
+// of points where the ball could be put. Each movement step queues at most
+// one body command and answers whether it did.
+class Positioning : public Formations {
+public:
+    // The dash power that lets DashToPoint work it out.
+    static constexpr float kNoPower = 777;
+    // Interception cycles of a player who cannot reach the ball.
+    static constexpr int kNoCycles = 10000;
+
+    Positioning();
+    ~Positioning() override = default;
+
+    // ---- Movement steps ----
+    // One step toward the point: dash when it lies within the tolerance ahead
+    // (or behind and nearer than backDistance), else turn, or stop first when
+    // that turns quicker. At the point: stop when asked and moving, else false.
+    bool MoveToPos(const Vector& target, float angleTolerance, float backDistance, bool stop, float dashPower);
+    bool MoveToPos(const Vector& target, float angleTolerance, float backDistance, bool stop)
+    {
+        return MoveToPos(target, angleTolerance, backDistance, stop, kNoPower);
+    }
+    bool MoveToPos(const Vector& target, float angleTolerance, float backDistance, float dashPower)
+    {
+        return MoveToPos(target, angleTolerance, backDistance, false, dashPower);
+    }
+    // One step toward the point with the back to it (a negative dash).
+    bool MoveBackToPos(const Vector& target, float angleTolerance, float dashPower);
+    // The form the interception skill calls; the distance is not used.
+    bool MoveBackToPos(const Vector& target, float angleTolerance, float /*unused*/, float dashPower)
+    {
+        return MoveBackToPos(target, angleTolerance, dashPower);
+    }
+    // Dashes toward the point; kNoPower covers its distance along the body in
+    // one cycle. Always true.
+    bool DashToPoint(const Vector& point, float dashPower);
+    // A dash that cancels my velocity along the body. Always true.
+    bool StopMoving();
+    void SetSaveStamina(bool on) { save_stamina = on; }
+
+    // ---- Fastest player to the ball ----
+    // Once per cycle before the decision.
+    void Fastest();
+    // A teammate's report of who is fastest, with his ball confidences.
+    void UpdateCommFastest(int teammate, float distance, float posConf, float velConf);
+
+    int FastestTeammate() const { return fastestTeammate; }
+    int FastestOpponent() const { return fastestOpponent; }
+    int FastestTeammateCycles() const { return fastestTeammateCycles; }
+    int FastestOpponentCycles() const { return fastestOpponentCycles; }
+    bool FastestTeammateCanIntercept() const { return fastestTeammateCanIntercept; }
+    bool FastestOpponentCanIntercept() const { return fastestOpponentCanIntercept; }
+    Vector FastestTeammateInterceptPoint() const { return fastestTeammatePoint; }
+    Vector FastestOpponentInterceptPoint() const { return fastestOpponentPoint; }
+    // Ours strictly first; theirs first or level. Exactly one holds.
+    bool TeammateFirstToBall() const { return fastestTeammateCycles < fastestOpponentCycles; }
+    bool OpponentFirstToBall() const { return fastestOpponentCycles <= fastestTeammateCycles; }
+
+    // ---- Pass lines and ball points ----
+    // The smallest angle at `from` between the line to `to` and an opponent
+    // (their goalie aside) whose foot point falls on the segment; 360 when none.
+    float PassLineClearAngle(const Vector& from, const Vector& to, int* opponent = nullptr) const;
+    // The first point from start toward end, every `step` metres, whose pass
+    // line from `from` is clear by `threshold` degrees, else the clearest.
+    Vector FindFreePassPointOnSegment(const Vector& from, const Vector& start, const Vector& end, float& angle,
+                                      float threshold, float step) const;
+    // True when no opponent near the point can take the ball there without a
+    // tackle. zone: the attack direction of the goalie-zone test.
+    bool CheckWithoutTackle(const Vector& point, int mode, bool trace, float zone, float stopDistance) const;
+    // True when some opponent could tackle a ball at the point.
+    bool CheckTackleOpportunity(const Vector& point, bool trace) const;
+    bool IsBallPointSafe(const Vector& point, int mode, bool trace, float zone, float stopDistance) const;
+
+    // Where teammate n is taken to be.
+    virtual Vector GetTeammatePosition(int n) = 0;
+
+    // Off turns the stamina limit of the next DashToPoint off.
+    bool save_stamina = true;
+    // Nearer than this counts as arrived.
+    float at_target_buffer = 0.5f;
+
+private:
+    // The confidences of the heard report, aged to the current cycle.
+    void AgedCommConfidences(float& position, float& velocity) const;
+
+    int commFastest = 0;
+    float commPosConf = 0;
+    float commVelConf = 0;
+    float commDistance = 0;
+    bool commBetter = false;
+    // The cycle the report was heard in, one for the whole process.
+    static inline int commCycle = 0;
+
+    int fastestTeammate = 0;
+    int fastestOpponent = 0;
+    int fastestTeammateCycles = 0;
+    int fastestOpponentCycles = 0;
+    Vector fastestTeammatePoint{0, 0};
+    Vector fastestOpponentPoint{0, 0};
+    bool fastestTeammateCanIntercept = false;
+    bool fastestOpponentCanIntercept = false;
+};
+
+#endif

@@ -1,0 +1,8 @@
+#include "skills/InterceptHooks.h"
+
+#include "behaviour/PlayPosition.h"
+
+int InterceptMyFormationRole()
+{
+    return ThePlayPosition.GetMyRole();
+}

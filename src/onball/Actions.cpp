@@ -1,0 +1,8 @@
+#include "onball/Actions.h"
+
+Actions TheActions;
+
+Kick& SharedKick()
+{
+    return TheActions;
+}

@@ -1,0 +1,10 @@
+#include <algorithm>
+
+#include "geometry/NumericUtils.h"
+#include "worldmodel/PlayerInfo.h"
+
+float PlayerInfo::LimitNeckTurn(float angle) const
+{
+    const float turn = GetNormalizeAngleDeg(angle);
+    return std::max(minneckang - MyNeckRelAng(), std::min(maxneckang - MyNeckRelAng(), turn));
+}
