@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     memory->save_log = memory->save_sound_log = memory->save_action_log_level = 0;
     ReplayDriver driver(*memory);
     driver.TakeInitCommand(lines);
+    driver.FollowRecordedMoves(lines);
     // argv[1] stands where the program name would: the option reader skips it.
     memory->GetOptions(argc - 1, argv + 1);
 

@@ -57,13 +57,47 @@ void ReplayDriver::TakeInitCommand(const std::vector<TraceLine>& lines)
     }
 }
 
+void ReplayDriver::FollowRecordedMoves(const std::vector<TraceLine>& lines)
+{
+    recordedMoves.clear();
+    int cycle = -1;
+    for (const TraceLine& line : lines) {
+        if (line.direction == '<' && line.text.rfind("(sense_body ", 0) == 0)
+            cycle = atoi(line.text.c_str() + 12);
+        if (line.direction != '>' || cycle < 0)
+            continue;
+        Command c;
+        float value = 0;
+        if (sscanf(line.text.c_str(), "(dash %f)", &value) == 1) {
+            c.type = CMD_dash;
+            c.power = value;
+        } else if (sscanf(line.text.c_str(), "(turn %f)", &value) == 1) {
+            c.type = CMD_turn;
+            c.angle = value;
+        } else {
+            continue;
+        }
+        snprintf(c.text, sizeof(c.text), "%s", line.text.c_str());
+        recordedMoves[cycle] = c;
+    }
+}
+
 void ReplayDriver::Tick(const WorldUpdate& onUpdate)
 {
     channel.sent.clear();
     const Time decidedBefore = m.LastDecisionTime;
     sigalrm_handler();
-    if (m.LastDecisionTime != decidedBefore && onUpdate)
+    if (m.LastDecisionTime == decidedBefore)
+        return;
+    if (onUpdate)
         onUpdate(m, channel.sent);
+    const auto move = recordedMoves.find(m.CurrentTime.cycle);
+    if (move != recordedMoves.end() && movedCycle != m.CurrentTime.cycle) {
+        movedCycle = m.CurrentTime.cycle;
+        *m.CurrentCommand = move->second;
+        m.CurrentCommand->time = m.CurrentTime;
+        m.send_action();
+    }
 }
 
 bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& onUpdate, std::string& error)

@@ -2,9 +2,11 @@
 #define QUORVANE_RUNTIME_REPLAYDRIVER_H
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "runtime/Command.h"
 #include "runtime/ServerLink.h"
 
 class Memory;
@@ -31,6 +33,11 @@ public:
 
     // The init command the recording client sent names the team and the goalie.
     void TakeInitCommand(const std::vector<TraceLine>& lines);
+    // The server moved the recording client by the turns and dashes it sent,
+    // not by what this player decides: after each update the client's move
+    // of that cycle goes out as the player's own command, so its own motion
+    // follows the recorded game.
+    void FollowRecordedMoves(const std::vector<TraceLine>& lines);
     // False (with a reason) when the handshake in the trace cannot be parsed.
     bool Run(const std::vector<TraceLine>& lines, const WorldUpdate& onUpdate, std::string& error);
 
@@ -38,6 +45,8 @@ private:
     void Tick(const WorldUpdate& onUpdate);
 
     Memory& m;
+    std::map<int, Command> recordedMoves;  // by the cycle of the body sensor they answered
+    int movedCycle = -1;
     ServerLinkRecord link;
     ReplayChannel channel;
 };

@@ -44,35 +44,6 @@ std::vector<std::string> TraceFiles()
     return names;
 }
 
-// The turns and dashes the recording client sent, by the cycle of the body
-// sensor it answered. The server executed these, not what our player
-// decides; the world model takes them for its own commands, as in a game.
-std::map<int, Command> RecordedMoves(const std::vector<TraceLine>& lines)
-{
-    std::map<int, Command> moves;
-    int cycle = -1;
-    for (const TraceLine& line : lines) {
-        if (line.direction == '<' && line.text.rfind("(sense_body ", 0) == 0)
-            cycle = std::atoi(line.text.c_str() + 12);
-        if (line.direction != '>' || cycle < 0)
-            continue;
-        Command c;
-        float value = 0;
-        if (std::sscanf(line.text.c_str(), "(dash %f)", &value) == 1) {
-            c.type = CMD_dash;
-            c.power = value;
-        } else if (std::sscanf(line.text.c_str(), "(turn %f)", &value) == 1) {
-            c.type = CMD_turn;
-            c.angle = value;
-        } else {
-            continue;
-        }
-        std::snprintf(c.text, sizeof(c.text), "%s", line.text.c_str());
-        moves[cycle] = c;
-    }
-    return moves;
-}
-
 // What one world update held, beside what the server really had.
 struct Sample {
     int cycle = 0;
@@ -96,10 +67,9 @@ std::vector<Sample> Replay(const std::string& trace, const std::map<int, TruthCy
     ReplayDriver driver(*m);
     driver.TakeInitCommand(lines);
 
-    const std::map<int, Command> moves = RecordedMoves(lines);
+    driver.FollowRecordedMoves(lines);
     std::vector<Sample> samples;
     Time lastSight = m->LastSightTime;  // no sight is taken before the first decision
-    int movedCycle = -1;
     EXPECT_TRUE(driver.Run(lines,
                            [&](const Memory& w, const std::vector<std::string>&) {
                                const auto it = truth.find(w.CurrentTime.cycle);
@@ -123,14 +93,6 @@ std::vector<Sample> Replay(const std::string& trace, const std::map<int, TruthCy
                                s.ballError = Vector::Distance(w.Ball.pos, ball);
                                s.ballDistance = Vector::Distance(myPos, ball);
                                samples.push_back(s);
-
-                               const auto move = moves.find(w.CurrentTime.cycle);
-                               if (move != moves.end() && movedCycle != w.CurrentTime.cycle) {
-                                   movedCycle = w.CurrentTime.cycle;
-                                   *m->CurrentCommand = move->second;
-                                   m->CurrentCommand->time = w.CurrentTime;
-                                   m->send_action();
-                               }
                            },
                            error))
         << error;
