@@ -10,6 +10,8 @@ int SilentTicks = 0;
 
 namespace {
 
+CycleDecision gDecision = behave;
+
 char gReceiveBuffer[kMaxMessageLength + 1];
 
 // Sends a side command slot, reporting it when it was made before the last cycle.
@@ -45,7 +47,7 @@ void Decide(Memory& m)
     if (m.NewSight)
         m.DecidingAfterSight = 1;
     m.UpdateWorldModel();
-    behave();
+    gDecision();
     m.LastDecisionTime = m.CurrentTime;
     m.DecidingAfterSight = 0;
 }
@@ -72,6 +74,11 @@ void SendPending(Memory& m)
 }
 
 } // namespace
+
+void SetCycleDecision(CycleDecision decision)
+{
+    gDecision = decision != nullptr ? decision : behave;
+}
 
 void sigio_handler()
 {

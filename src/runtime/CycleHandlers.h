@@ -12,4 +12,9 @@ void sigalrm_handler();
 // Acting ticks since the last datagram arrived.
 extern int SilentTicks;
 
+// The decision each cycle runs; the player's own is behave. A replay may put
+// a decision of its own here; nullptr restores behave.
+using CycleDecision = void (*)();
+void SetCycleDecision(CycleDecision decision);
+
 #endif

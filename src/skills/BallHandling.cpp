@@ -34,11 +34,6 @@ float KickBallTo(const Vector& target, KickCommand& cmd, float& needed)
     return KickForVelocity(needed, direction, cmd);
 }
 
-bool SightDueThisCycle()
-{
-    return Mem->SightDueByTiming() != 0 || Mem->NewSightIsCurrent() != 0;
-}
-
 }  // namespace
 
 float stopball(KickCommand& cmd)
@@ -106,7 +101,7 @@ KickResult turnball(float angle, TurnDirection turnDirection, KickCommand& cmd, 
         return KR_Error;
     }
 
-    if (SightDueThisCycle()) {
+    if (Mem->SightDueThisCycle()) {
         // The neck follows the ball when the sight of this cycle can show it.
         const float seen = Mem->PredictedAngleTo(place);
         if (std::fabs(GetNormalizeAngleDeg(Mem->MyNeckRelAng() - seen)) >= 1 &&

@@ -31,7 +31,11 @@ float Dribble::FrameDirection() const
 
 int Dribble::GetBallAreaNum(const Vector& ball, const Vector& player) const
 {
-    const Vector rel = (ball - player).Rotate(-FrameDirection());
+    // Turned by a rotation matrix, so that a frame along an axis keeps the
+    // area borders exact.
+    const float f = FrameDirection();
+    const Vector d = ball - player;
+    const Vector rel(d.x * CosDeg(f) + d.y * SinDeg(f), d.y * CosDeg(f) - d.x * SinDeg(f));
     const float s = Mem->MyPlayerSize();
     if (rel.x > s) {
         if (rel.y <= -s)
@@ -84,8 +88,7 @@ int Dribble::ControllingDribble(Vector* planned)
 
     const Vector edge = Mem->PitchRect.NearestBoundaryPoint(me);
     if (std::fabs(dev) > kFrameTolerance || (Mem->DistanceTo(edge) < 2 && std::fabs(dev) > 1)) {
-        TurnWithBall(target_angle, planned);
-        return 0;
+        return TurnWithBall(target_angle, planned) ? 0 : 1;
     }
 
     // A dash, when the ball rolls on to where it stays safely kickable.
@@ -181,7 +184,7 @@ int Dribble::ControllingDribble(Vector* planned)
                  vel.x, vel.y, w.Length(), touching, Mem->MyKickableArea());
         own_kick.SmartKickToGlobalAngle(vel.Length(), vel.Direction(), KT_Fast);
     }
-    return 0;
+    return WithdrawKickOutOfField() ? 1 : 0;
 }
 
 void Dribble::ControllingDribbleLook(float distanceAfter, const Vector& ballVelocity)

@@ -6,6 +6,7 @@
 #include "geometry/Ray.h"
 #include "geometry/Rectangle.h"
 #include "runtime/Memory.h"
+#include "skills/KickModel.h"
 #include "skills/DribbleGeometry.h"
 
 namespace {
@@ -105,6 +106,27 @@ bool Dribble::IsPlayerBehind(const Vector& p, float threshold, int number) const
 bool Dribble::IsOpponentBehind(int n, float threshold) const
 {
     return IsPlayerBehind(Mem->OpponentAbsolutePosition(n), threshold, n);
+}
+
+bool Dribble::WithdrawKickOutOfField() const
+{
+    Command& pending = *Mem->CurrentCommand;
+    if (!pending.ValidAt(Mem->CurrentTime) || pending.type != CMD_kick)
+        return false;
+    const Vector ball = Mem->BallAbsolutePosition();
+    if (!Mem->PitchRect.IsInside(ball))
+        return false;
+    Vector v = Mem->BallVelocityValid() != 0 ? Mem->BallAbsoluteVelocity() : Vector(0, 0);
+    v += VectorFromPolar(EffectiveKickRate(ball) * pending.power * Mem->kick_power_rate,
+                         Mem->MyBodyAng() + pending.angle);
+    if (v.Length() > Mem->ball_speed_max)
+        v = v.ScaledToLength(Mem->ball_speed_max);
+    if (Mem->PitchRect.IsInside(ball + v))
+        return false;
+    TraceLog(10, "Dribble: kick would put the ball out of the field (%.2f,%.2f), so not kick", ball.x + v.x,
+             ball.y + v.y);
+    pending.type = CMD_none;
+    return true;
 }
 
 int CollectCloseOpponents(CloseOpponent* records, float radius)

@@ -54,7 +54,8 @@ public:
     // written there), 1 when it cannot dribble from here.
     int ControllingDribble(Vector* planned = nullptr);
     void ControllingDribbleLook(float distanceAfter, const Vector& ballVelocity);
-    void TurnWithBall(float angle, Vector* planned = nullptr);
+    // False when it left nothing to send.
+    bool TurnWithBall(float angle, Vector* planned = nullptr);
     bool CanAgressiveControllingDribble(float s, bool trace);
 
     // ---- Kick to myself ----
@@ -63,7 +64,8 @@ public:
     bool CanPNHDribble(float a, int maxCycles, Vector& out, const Vector& p);
     bool PNHDribble(float a, const Vector& p, int maxCycles);
     bool PNHDribbleTo(const Vector& p, int maxCycles) { return PNHDribble(kNoDirection, p, maxCycles); }
-    void PassToMyself(float angle, const Vector& velocity);
+    // False when the kick was withdrawn.
+    bool PassToMyself(float angle, const Vector& velocity);
 
     // ---- Holding, avoiding and the dispatcher ----
     bool GoBaby(int type, float s);
@@ -88,15 +90,19 @@ public:
 
 private:
     void SetUp(const Vector& targetPoint, float riskValue);
+    // A kick of mine that would put a ball on the field out of it is taken
+    // back; true when one was.
+    bool WithdrawKickOutOfField() const;
     // The direction of the frame in which ball areas and trace sides are read.
     float FrameDirection() const;
     // Scores the 36 directions around my next position for a ball at
     // `distance` from it; the field shrunk by margin bounds them. Answers
     // the best direction, or -1 when none scores above 0.
     int BestAvoidDirection(const CloseOpponent* records, int n, float distance, float margin) const;
-    // The ball distance for the best direction that no opponent reaches.
+    // The ball distance for the best direction that no opponent reaches;
+    // caller names the routine in the trace.
     float AvoidRadius(const CloseOpponent* records, int n, float best, const float* tries, int count,
-                      const char* invalidTrace) const;
+                      const char* caller) const;
 };
 
 // ---- Dribble targets and the stop prediction ----

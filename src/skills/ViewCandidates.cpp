@@ -6,6 +6,7 @@
 #include "geometry/MyError.h"
 #include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
+#include "skills/ScanFace.h"
 #include "skills/VisualControl.h"
 
 namespace {

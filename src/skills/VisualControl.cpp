@@ -72,7 +72,8 @@ void VisualControl::ResetRequestState()
     }
     ball_request.requested = false;
     ball_request.last_known = true;
-    ball_request.last_position = Mem->BallAbsolutePosition();
+    // The stored position, kept even while the ball is not known.
+    ball_request.last_position = Mem->GetBall().pos;
     ball_request.conf_snapshot = Mem->BallPositionValid();
     chosen_width = VW_Unknown;
     chosen_half_angle = 0;
@@ -82,12 +83,6 @@ void VisualControl::ResetRequestState()
     search_direction = 1;
     must_see_requested = false;
     other_requested = false;
-}
-
-// Belongs with the scan and face skills; kept here until they exist.
-void turn_neck_to_angle(float angle)
-{
-    Mem->turn_neck(GetNormalizeAngleDeg(angle - Mem->MyNeckRelAng()));
 }
 
 void VisionUpdateAttentionMap(int cycle, int stoppedSteps, bool newSight)

@@ -88,6 +88,46 @@ public:
     bool ApplyBestLook();
     void DumpCandidates(int level) const;
 
+    // ---- Per-cycle decision, looks and the resolution of requests --------
+    // Once per cycle at the end of the decision: the view width, the neck
+    // and at most one body turn, then the cycle's request state is cleared.
+    void MakeVisualDecision();
+    // Turns the body toward a lost ball, or scans for it. The level and the
+    // text are accepted and not used.
+    void SearchBall(int level = 0, const char* text = nullptr);
+    // The standard looks; true when the neck was turned (a narrow BallLook:
+    // the neck faced the ball).
+    void KickOffLook();
+    bool BallLook();
+    bool PassLook();
+    bool OffsideLook();
+    bool TheirGoalieLook();
+    void SimpleLook();
+
+    // True when the cycle's requests made a look.
+    bool ProcessVisualRequests();
+    // type MustSeeNow, or 4 for WithoutTurn and WithTurn alike; kind 0 when none.
+    VisualTarget MostPrioritizedObject(int type);
+    bool CanHandleObjectsThatMustSee();
+    bool CanHandleObjectsThatMusntSee();
+    void ApplyTargetViewWidth(const VisualTarget& target);
+    void RemoveRequest(const VisualTarget& target);
+    // pass 1: the must-see requests; pass 2: the others.
+    void AddRequestCandidates(int pass, const VisualTarget& target);
+    bool IsTargetAgainUnseen(const VisualTarget& target) const;
+    void WidenViewForTarget(VisualTarget& target);
+    // Trace dumps, only at an action log level of 10 or more.
+    // kind: VK_Ball, VK_Teammate or VK_Opponent; n: the player's number.
+    void PrintVisualRequests(int kind, int n, const VisualRequest& slot) const;
+    void PrintVisualRequests(const PositionRequest& request) const;
+    void PrintVisualRequests(const VisualTarget& target) const;
+    // Asks for the width with the current quality; when the width is the
+    // current one, a change queued earlier this cycle is withdrawn instead.
+    void QueueViewWidth(int width);
+    // Scratch copy of the position requests, kept to spare the cycle an allocation.
+    std::vector<PositionRequest> saved_position_requests;
+    // ---- end of per-cycle decision ----------------------------------------
+
     // ---- State, in the order of the data model --------------------------
     bool must_see_requested = false;
     bool other_requested = false;
@@ -144,8 +184,5 @@ private:
 };
 
 extern VisualControl TheVisualControl;
-
-// Turns the neck so that its angle relative to the body becomes `angle`.
-void turn_neck_to_angle(float angle);
 
 #endif

@@ -46,6 +46,10 @@ public:
     int InViewAngle(const Time& time, float angle, float buffer) const;
     int SightDueByTiming() const;
     int NewSightIsCurrent() const;
+    // ---- Sight due this cycle ----
+    // A sight falls in this cycle, so a turn made now pays off at once.
+    bool SightDueThisCycle() const { return SightDueByTiming() != 0 || NewSightIsCurrent() != 0; }
+    // ---- end of sight due this cycle ----
 
     // Own body state from the body sensor and the own commands.
     float SenseSpeedAt(const Time& t) const;
@@ -159,6 +163,11 @@ public:
     // The largest part of a wanted neck turn that keeps the neck in its range.
     float LimitNeckTurn(float angle) const;
     // ---- end of neck turn limit ----
+
+    // ---- Kick to myself ----
+    // Set by my kick to myself; cleared when the run after the ball ends.
+    bool kick_to_myself = false;
+    // ---- end of kick to myself ----
 
     // Link and logs.
     ServerLinkRecord* ServerLink = nullptr;

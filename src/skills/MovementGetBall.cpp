@@ -1,0 +1,69 @@
+// get_ball: one step toward the ball through my interception.
+#include <cmath>
+
+#include "geometry/MyError.h"
+#include "runtime/Memory.h"
+#include "skills/Movement.h"
+#include "skills/MovementHooks.h"
+#include "skills/ScanFace.h"
+
+namespace {
+
+// The interception's own step toward its point; false when I am there already.
+bool StepToInterception()
+{
+    Memory& m = *Mem;
+    const Vector point = m.MyInterceptionPoint();
+    const float power = m.MyInterceptionDashPower();
+    const float error = m.MyInterceptionAngleError();
+    const bool moved = power < 0 ? MovementMoveBackToPos(point, error, power)
+                                 : MovementMoveToPos(point, error, 5, true, power);
+    const Vector ballNext = m.PredictBallPosition(1);
+    if (!moved) {
+        TraceLog(10, "get_ball: going to the moving ball, and already there!");
+        face_neck_and_body_to_point(ballNext.x, ballNext.y);
+    } else {
+        TraceLog(10, "get_ball: going to the moving ball (%d) pow %.2f", m.MyInterceptionCycles(),
+                 static_cast<double>(power));
+        face_only_neck_to_ball();
+    }
+    return moved;
+}
+
+} // namespace
+
+void get_ball()
+{
+    Memory& m = *Mem;
+    if (m.MyPosValid() == 0 || m.BallPositionValid() == 0)
+        MyError("not enough info to get ball");
+
+    if (!m.BallMoving()) {
+        TraceLog(10, "get_ball: ball not moving, going to it's pos");
+        const Vector ball = m.BallAbsolutePosition();
+        if (go_to_point(ball.x, ball.y, 0, 100, DM_Never, false) == 1) {
+            MyError("already there???");
+            face_neck_and_body_to_ball();
+        }
+        face_only_neck_to_ball();
+    } else if (!m.MyInterceptionValid()) {
+        TraceLog(10, "get_ball: going to the moving ball, but can't?");
+        MyError("Can't get to the ball");
+        face_neck_and_body_to_ball();
+    } else if (m.MyInterceptionStatus() == IS_NextCycle) {
+        // The ball comes to me: only the body needs to be ready for it.
+        const Vector point = m.MyInterceptionPoint();
+        TraceLog(10, "get_ball: i need make only turn to point (%.2f,%.2f)", static_cast<double>(point.x),
+                 static_cast<double>(point.y));
+        face_only_body_to_point(point.x, point.y);
+        const Vector ballNext = m.PredictBallPosition(1);
+        face_only_neck_to_point(ballNext.x, ballNext.y);
+        return;
+    } else {
+        StepToInterception();
+    }
+
+    // Never run over the touch line after the ball.
+    if (std::fabs(m.PredictOwnNextPosition().y) >= m.pitch_width / 2)
+        MovementStopMoving();
+}
