@@ -102,7 +102,8 @@ int Dribble::ControllingDribble(Vector* planned)
             *planned = bn;
         } else {
             TraceLog(kTraceLevel,
-                     "CD:after dash ball will be on trace and kickable, so make dash(dist: %.2f;reliable_kick_area %.2f)",
+                     "CD:after dash ball will be on trace and kickable, so make dash(dist: %.2f;"
+                     "reliable_kick_area %.2f)",
                      d, rel);
             ControllingDribbleLook(d, bv);
             Mem->dash(power);

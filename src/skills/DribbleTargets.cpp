@@ -124,7 +124,8 @@ Vector SelectDribbleTarget(const Vector& p, float body, bool trace, float s)
                     t.y = std::copysign(30.0f, t.y);
             }
         } else if (trace) {
-            TraceLog(kTraceLevel, "SelectDribbleTarget:opp %.0f is close (dist %.2f), but (%.2f<%.2f), so not avoid turn",
+            TraceLog(kTraceLevel,
+                     "SelectDribbleTarget:opp %.0f is close (dist %.2f), but (%.2f<%.2f), so not avoid turn",
                      static_cast<float>(k), dist, keep, turn);
         }
     }
@@ -178,7 +179,8 @@ Vector PredictDribbleStopPosition(int n, const Vector& targetPoint, float riskVa
         const float dist = Mem->OpponentDistanceTo(o, start);
         if (!aggressive && dist < guard) {
             if (trace)
-                TraceLog(kTraceLevel, "PredictDribbleStopPosition: opp %.0f will stop not agressive dribble with dist %.2f",
+                TraceLog(kTraceLevel,
+                         "PredictDribbleStopPosition: opp %.0f will stop not agressive dribble with dist %.2f",
                          static_cast<float>(o), dist);
             return answer(start, startCycles);
         }

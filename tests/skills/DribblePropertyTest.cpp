@@ -100,7 +100,8 @@ struct DribbleProperty : DribbleWorld {
             ASSERT_GE(c.angle, m.minmoment) << what;
             ASSERT_LE(c.angle, m.maxmoment) << what;
             // A target inside the field always exists here: the ball stays in.
-            ASSERT_TRUE(m.PitchRect.IsInside(BallAfterPendingKick())) << what << " ball to " << BallAfterPendingKick() << Dump();
+            ASSERT_TRUE(m.PitchRect.IsInside(BallAfterPendingKick()))
+                << what << " ball to " << BallAfterPendingKick() << Dump();
             break;
         case CMD_dash:
             ASSERT_GE(c.power, m.minpower) << what;
