@@ -166,6 +166,9 @@ private:
     // The request slot of a player, or null (with a report) for a number
     // out of range.
     VisualRequest* Slot(VisualRequest* slots, int n, const char* caller);
+    // One request to see a player of either team, into that team's slots.
+    void RequestSeePlayer(VisualRequest* slots, VisualRequestKind kind, char side, int n, int cycles, int type,
+                          int width, int tag, const char* caller);
     void MarkRequested(int type);
 
     // Where an object will be next cycle, seen from my next position.

@@ -72,37 +72,27 @@ void VisualControl::RequestSeeTeammate(int n, int cycles, int type, int width, i
 {
     if (n == 0 || n == Mem->MyNumber)
         return;
-    VisualRequest* slot = Slot(teammate_requests, n, "RequestSeeTeammate");
-    if (slot == nullptr)
-        return;
-    const float confidence = Mem->TeammatePositionValid(n);
-    if (confidence == 0)
-        return;
-    const float p = PlayerSeePriority(cycles, Mem->MySide, n);
-    if (slot->requested && slot->priority > p)
-        return;
-    slot->requested = true;
-    slot->priority = p;
-    slot->width = width;
-    slot->type = type;
-    slot->fresh = !IsTagQueued(tag);
-    if (slot->fresh && tag != -1)
-        tagged_requests.push_back(
-            {VK_Teammate, n, Vector(0, 0), confidence, IntPower(Mem->player_conf_decay, cycles), tag, 0, cycles});
-    MarkRequested(type);
+    RequestSeePlayer(teammate_requests, VK_Teammate, Mem->MySide, n, cycles, type, width, tag, "RequestSeeTeammate");
 }
 
 void VisualControl::RequestSeeOpponent(int n, int cycles, int type, int width, int tag)
 {
     if (n == 0)
         return;
-    VisualRequest* slot = Slot(opponent_requests, n, "RequestSeeOpponent");
+    RequestSeePlayer(opponent_requests, VK_Opponent, Mem->TheirSide, n, cycles, type, width, tag,
+                     "RequestSeeOpponent");
+}
+
+void VisualControl::RequestSeePlayer(VisualRequest* slots, VisualRequestKind kind, char side, int n, int cycles,
+                                     int type, int width, int tag, const char* caller)
+{
+    VisualRequest* slot = Slot(slots, n, caller);
     if (slot == nullptr)
         return;
-    const float confidence = Mem->OpponentPositionValid(n);
+    const float confidence = Mem->PlayerPositionValid(side, n);
     if (confidence == 0)
         return;
-    const float p = PlayerSeePriority(cycles, Mem->TheirSide, n);
+    const float p = PlayerSeePriority(cycles, side, n);
     if (slot->requested && slot->priority > p)
         return;
     slot->requested = true;
@@ -112,7 +102,7 @@ void VisualControl::RequestSeeOpponent(int n, int cycles, int type, int width, i
     slot->fresh = !IsTagQueued(tag);
     if (slot->fresh && tag != -1)
         tagged_requests.push_back(
-            {VK_Opponent, n, Vector(0, 0), confidence, IntPower(Mem->player_conf_decay, cycles), tag, 0, cycles});
+            {kind, n, Vector(0, 0), confidence, IntPower(Mem->player_conf_decay, cycles), tag, 0, cycles});
     MarkRequested(type);
 }
 
