@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/TeamProviders.h"
 #include "runtime/Memory.h"
 #include "runtime/ReplayDriver.h"
 #include "runtime/WorldJson.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    RegisterTeamProviders();
     auto memory = std::make_unique<Memory>();
     // No log files unless the options ask for them.
     memory->save_log = memory->save_sound_log = memory->save_action_log_level = 0;

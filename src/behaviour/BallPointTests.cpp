@@ -4,11 +4,11 @@
 
 #include "behaviour/Positioning.h"
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
+#include "onball/OnBallServices.h"
 #include "runtime/Memory.h"
-#include "skills/OnBallQueries.h"
 #include "skills/SeenCycles.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // whichever rests on the surer view of the ball.
 #include "behaviour/Positioning.h"
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "behaviour/Formations.h"
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 std::string Formations::PlayerLabelWord;
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
+#include "utility/NumericUtils.h"
 
 Positioning::Positioning() = default;
 

@@ -10,8 +10,6 @@
 // one body command and answers whether it did.
 class Positioning : public Formations {
 public:
-    // The dash power that lets DashToPoint work it out.
-    static constexpr float kNoPower = 777;
     // Interception cycles of a player who cannot reach the ball.
     static constexpr int kNoCycles = 10000;
 
@@ -22,7 +20,8 @@ public:
     // One step toward the point: dash when it lies within the tolerance ahead
     // (or behind and nearer than backDistance), else turn, or stop first when
     // that turns quicker. At the point: stop when asked and moving, else false.
-    bool MoveToPos(const Vector& target, float angleTolerance, float backDistance, bool stop, float dashPower);
+    bool MoveToPos(const Vector& target, float angleTolerance, float backDistance, bool stop,
+                   float dashPower) override;
     bool MoveToPos(const Vector& target, float angleTolerance, float backDistance, bool stop)
     {
         return MoveToPos(target, angleTolerance, backDistance, stop, kNoPower);
@@ -32,7 +31,7 @@ public:
         return MoveToPos(target, angleTolerance, backDistance, false, dashPower);
     }
     // One step toward the point with the back to it (a negative dash).
-    bool MoveBackToPos(const Vector& target, float angleTolerance, float dashPower);
+    bool MoveBackToPos(const Vector& target, float angleTolerance, float dashPower) override;
     // The form the interception skill calls; the distance is not used.
     bool MoveBackToPos(const Vector& target, float angleTolerance, float /*unused*/, float dashPower)
     {
@@ -42,7 +41,7 @@ public:
     // one cycle. Always true.
     bool DashToPoint(const Vector& point, float dashPower);
     // A dash that cancels my velocity along the body. Always true.
-    bool StopMoving();
+    bool StopMoving() override;
     void SetSaveStamina(bool on) { save_stamina = on; }
 
     // ---- Fastest player to the ball ----
@@ -51,17 +50,16 @@ public:
     // A teammate's report of who is fastest, with his ball confidences.
     void UpdateCommFastest(int teammate, float distance, float posConf, float velConf);
 
-    int FastestTeammate() const { return fastestTeammate; }
-    int FastestOpponent() const { return fastestOpponent; }
-    int FastestTeammateCycles() const { return fastestTeammateCycles; }
-    int FastestOpponentCycles() const { return fastestOpponentCycles; }
-    bool FastestTeammateCanIntercept() const { return fastestTeammateCanIntercept; }
+    int FastestTeammate() const override { return fastestTeammate; }
+    int FastestOpponent() const override { return fastestOpponent; }
+    int FastestTeammateCycles() const override { return fastestTeammateCycles; }
+    int FastestOpponentCycles() const override { return fastestOpponentCycles; }
+    bool FastestTeammateCanIntercept() const override { return fastestTeammateCanIntercept; }
     bool FastestOpponentCanIntercept() const { return fastestOpponentCanIntercept; }
     Vector FastestTeammateInterceptPoint() const { return fastestTeammatePoint; }
     Vector FastestOpponentInterceptPoint() const { return fastestOpponentPoint; }
-    // Ours strictly first; theirs first or level. Exactly one holds.
-    bool TeammateFirstToBall() const { return fastestTeammateCycles < fastestOpponentCycles; }
-    bool OpponentFirstToBall() const { return fastestOpponentCycles <= fastestTeammateCycles; }
+    // TeammateFirstToBall and OpponentFirstToBall, of which exactly one
+    // holds, compare the two cycle counts above.
 
     // ---- Pass lines and ball points ----
     // The smallest angle at `from` between the line to `to` and an opponent
@@ -70,16 +68,16 @@ public:
     // The first point from start toward end, every `step` metres, whose pass
     // line from `from` is clear by `threshold` degrees, else the clearest.
     Vector FindFreePassPointOnSegment(const Vector& from, const Vector& start, const Vector& end, float& angle,
-                                      float threshold, float step) const;
+                                      float threshold, float step) const override;
     // True when no opponent near the point can take the ball there without a
     // tackle. zone: the attack direction of the goalie-zone test.
-    bool CheckWithoutTackle(const Vector& point, int mode, bool trace, float zone, float stopDistance) const;
+    bool CheckWithoutTackle(const Vector& point, int mode, bool trace, float zone, float stopDistance) const override;
     // True when some opponent could tackle a ball at the point.
     bool CheckTackleOpportunity(const Vector& point, bool trace) const;
-    bool IsBallPointSafe(const Vector& point, int mode, bool trace, float zone, float stopDistance) const;
+    bool IsBallPointSafe(const Vector& point, int mode, bool trace, float zone, float stopDistance) const override;
 
     // Where teammate n is taken to be.
-    virtual Vector GetTeammatePosition(int n) = 0;
+    Vector GetTeammatePosition(int n) override = 0;
 
     // Off turns the stamina limit of the next DashToPoint off.
     bool save_stamina = true;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 SetPlay TheSetPlay;
 

@@ -1,13 +1,15 @@
 #ifndef QUORVANE_BEHAVIOUR_SETPLAY_H
 #define QUORVANE_BEHAVIOUR_SETPLAY_H
 
+#include "worldmodel/SetPlayEvents.h"
+
 // The set plays and the penalty shoot-out.
-class SetPlay {
+class SetPlay : public SetPlayEvents {
 public:
     // The referee starts the shoot-out at the goal of this side letter.
-    void StartPenaltyMode(char side);
+    void StartPenaltyMode(char side) override;
     // The play mode changed: a chosen set-play scenario no longer applies.
-    void ClearScenario();
+    void ClearScenario() override;
 
     bool PenaltyMode = false;
     // x sign of the goal in use: -1 our own goal, +1 theirs.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "config/OptionInfo.h"
-#include "geometry/MyError.h"
-#include "geometry/TextScan.h"
+#include "utility/MyError.h"
+#include "utility/TextScan.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "coordination/SayAlphabet.h"
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "geometry/NumericUtils.h"
+#include "utility/NumericUtils.h"
 
 constexpr double kPi = 3.141592653589793;
 

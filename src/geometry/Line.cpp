@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "geometry/MyError.h"
 #include "geometry/Ray.h"
+#include "utility/MyError.h"
 
 namespace {
 

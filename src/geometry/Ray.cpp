@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "geometry/Rectangle.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

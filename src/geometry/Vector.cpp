@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 Vector PointAtDistance(const Vector& from, const Vector& to, float d)
 {

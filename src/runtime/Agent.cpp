@@ -8,10 +8,10 @@
 #include <cstring>
 #include <new>
 
-#include "geometry/MyError.h"
 #include "runtime/CycleHandlers.h"
 #include "runtime/Memory.h"
 #include "runtime/ServerLink.h"
+#include "utility/MyError.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 #include "runtime/CycleHandlers.h"
 
-#include "behaviour/Behave.h"
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
 #include "runtime/ServerLink.h"
+#include "utility/MyError.h"
 #include "worldmodel/MessageParser.h"
 
 int SilentTicks = 0;
 
 namespace {
 
-CycleDecision gDecision = behave;
+void NoDecision() {}
+
+CycleDecision gDecision = NoDecision;
 
 char gReceiveBuffer[kMaxMessageLength + 1];
 
@@ -77,7 +78,7 @@ void SendPending(Memory& m)
 
 void SetCycleDecision(CycleDecision decision)
 {
-    gDecision = decision != nullptr ? decision : behave;
+    gDecision = decision != nullptr ? decision : NoDecision;
 }
 
 void sigio_handler()

@@ -12,8 +12,8 @@ void sigalrm_handler();
 // Acting ticks since the last datagram arrived.
 extern int SilentTicks;
 
-// The decision each cycle runs; the player's own is behave. A replay may put
-// a decision of its own here; nullptr restores behave.
+// The decision each cycle runs. Start-up registers the player's own; a
+// replay may put one of its own here; nullptr restores deciding nothing.
 using CycleDecision = void (*)();
 void SetCycleDecision(CycleDecision decision);
 

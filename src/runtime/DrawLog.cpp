@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 DrawLog TheDrawLog;
 

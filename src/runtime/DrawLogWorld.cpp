@@ -1,7 +1,7 @@
-#include "geometry/MyError.h"
 #include "runtime/DrawLog.h"
 #include "runtime/FormationQueries.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 // The world model drawn into the lists: what the agent believes, with its confidences.
 
@@ -87,5 +87,5 @@ void DrawLog::DrawHomePosition(int n)
     if (Mem == nullptr || Mem->TeammatePositionValid(n) == 0)
         return;
     const int team = Mem->MySide == 'l' ? 0 : 1;
-    AddArrow(Mem->TeammateAbsolutePosition(n), FormationHomePosition(n), HomeColour[team]);
+    AddArrow(Mem->TeammateAbsolutePosition(n), TheFormationQueries().GetHomePosition(n), HomeColour[team]);
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "geometry/MyError.h"
 #include "runtime/FormationQueries.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 GameStats TheGameStats;
 
@@ -80,7 +80,7 @@ void GameStats::WriteGameStats() const
     const int cycle = Mem->CurrentTime.cycle;
     const int team = kPlayers / 2;
 
-    out << "Player: " << FormationPlayerLabel() << "; Number: " << Mem->MyNumber << "; All cycles: " << cycle
+    out << "Player: " << TheFormationQueries().MyPlayerLabel() << "; Number: " << Mem->MyNumber << "; All cycles: " << cycle
         << "\n";
     out << "Lost kicks:" << Mem->MissedKicks << "/" << Mem->KicksSent << "; Lost dash:" << Mem->MissedDashes << "/"
         << Mem->DashesSent << "; Lost turns:" << Mem->MissedTurns << "/" << Mem->TurnsSent

@@ -31,6 +31,8 @@ public:
     void attentionto(int target);
 
     // Sending, from the timer tick.
+    // Sends one text to the server (nothing before the link exists).
+    void SendText(const char* text);
     void send_action();
     int NeedResendLastAction() const;
     void resend_last_action();

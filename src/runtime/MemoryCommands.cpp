@@ -5,9 +5,9 @@
 
 #include "coordination/SayCursor.h"
 #include "coordination/TransferCoders.h"
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

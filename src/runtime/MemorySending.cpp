@@ -2,8 +2,15 @@
 #include <cstdio>
 #include <utility>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
+#include "runtime/ServerLink.h"
+#include "utility/MyError.h"
+
+void Memory::SendText(const char* text)
+{
+    if (ServerLink != nullptr)
+        SendToServer(text, *ServerLink, *this);
+}
 
 void Memory::CountSent(int type)
 {

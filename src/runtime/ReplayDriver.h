@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Command.h"
 #include "runtime/ServerLink.h"
+#include "worldmodel/Command.h"
 
 class Memory;
 

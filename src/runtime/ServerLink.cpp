@@ -13,7 +13,7 @@
 #include <cstring>
 #include <utility>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PlayerInfo.h"
 
 namespace {

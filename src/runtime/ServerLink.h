@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-class PlayerInfo;
+#include "worldmodel/MessageParser.h"
 
-// Room for the longest datagram and its terminating NUL.
-constexpr int kMaxMessageLength = 4096;
+class PlayerInfo;
 
 // Stands in for the socket when a recorded game is replayed: datagrams come
 // from `incoming` and commands go to `sent`.

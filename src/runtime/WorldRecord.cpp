@@ -3,9 +3,9 @@
 #include <limits>
 #include <vector>
 
-#include "geometry/MyError.h"
 #include "runtime/DrawLog.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 // The record file: per cycle the snapshot and the element lists, every
 // field written by itself, little-endian, with nothing between fields.

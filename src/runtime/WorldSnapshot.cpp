@@ -1,6 +1,6 @@
-#include "geometry/MyError.h"
 #include "runtime/DrawLog.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 // The snapshot of the world that goes with the drawing into the record file.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/AngleTrig.h"
+#include "skills/WorldInterception.h"
 
 void ActionInfo::Initialize()
 {
@@ -28,6 +29,8 @@ void ActionInfo::Initialize()
         cosTable[a] = CosDeg(static_cast<float>(a));
     }
     RefreshBallDecayTables();
+    // From now on the world's look-ahead can ask who gets the ball.
+    SetInterceptionQueries(&TheWorldInterception);
 }
 
 void ActionInfo::SetPassInfo(int receiver, int passer, const Time& now)

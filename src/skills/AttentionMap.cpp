@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

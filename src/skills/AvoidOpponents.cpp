@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
-#include "geometry/Time.h"
 #include "runtime/Memory.h"
 #include "skills/Dribble.h"
 #include "skills/DribbleGeometry.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
+#include "utility/Time.h"
 
 namespace {
 

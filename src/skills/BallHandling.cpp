@@ -1,11 +1,11 @@
 // The ball-handling kicks: stop the ball, place it beside me, turn it around me.
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/Kick.h"
 #include "skills/KickModel.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

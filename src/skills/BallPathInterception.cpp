@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "geometry/Intersections.h"
-#include "geometry/MyError.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
 
 int ActionInfo::ComputeBallPathInterception(Vector& point, float& cycles, const Vector& player,
                                             const Vector& ballPos, const Vector& ballVel) const

@@ -2,10 +2,10 @@
 // body, one view width per sight.
 #include <cstdlib>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
 #include "skills/ScanFace.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
 
 namespace {
 

@@ -3,13 +3,14 @@
 
 #include "geometry/Intersections.h"
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
 #include "geometry/Ray.h"
 #include "runtime/Memory.h"
 #include "skills/ActionInfo.h"
-#include "skills/InterceptHooks.h"
+#include "skills/Dribble.h"
 #include "skills/OnBallQueries.h"
 #include "skills/PlanningGuard.h"
+#include "skills/TeamPositioning.h"
+#include "utility/MyError.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ InterceptInfo ActionInfo::CloseBallInterception(float p, int lookahead, const Ve
             r.numCyc = 1;
             r.dashPow = 0;
             PlanningGuard keepPending(*this);
-            if (ShootProbability(MyNumber, 1.0f, b1) > 0.8f || ClosestOpponentToBallDistance() < 1.0f ||
+            if (TheOnBallQueries().ShootProbability(MyNumber, 1.0f, b1) > 0.8f || ClosestOpponentToBallDistance() < 1.0f ||
                 (0.2f < gap && gap < contact))
                 r.pos = b1;
             else
-                r.pos = InterceptMyDribbleTarget();
+                r.pos = SelectMyDribbleTarget();
             return r;
         }
     }

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "geometry/Ray.h"
 #include "runtime/Memory.h"
 #include "skills/ActionInfo.h"
@@ -12,6 +10,8 @@
 #include "skills/DribbleGeometry.h"
 #include "skills/Kick.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

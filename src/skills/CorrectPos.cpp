@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "geometry/Ray.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 InterceptInfo ActionInfo::CorrectPos(int rootCycles, int direction, int otherEnd, float p, InterceptProblem& problem)
 {
@@ -95,48 +95,14 @@ InterceptInfo ActionInfo::CorrectPos(int rootCycles, int direction, int otherEnd
 Vector ActionInfo::PredictMyPositionFromState(float turnAngle, int cycles, float p, bool turnFirst,
                                               const InterceptProblem& problem, int idleCycles) const
 {
-    Vector position = problem.myPos;
-    Vector velocity = problem.myVel;
-    float body = problem.myBodyAng;
-    float stamina = problem.myStamina;
-    float effort = problem.myEffort;
-    float recovery = problem.myRecovery;
-    const float speedMax = MySpeedMax();
-    const float decay = MyPlayerDecay();
-    const float rate = MyDashPowerRate();
-    const float wholeTurn = GetNormalizeAngleDeg(turnAngle);
-    float turnLeft = wholeTurn;
-
-    for (int i = 0; i < cycles; ++i) {
-        const float q = LimitDashPowerByStamina(p, stamina);
-        float power = 0;
-        if (i < idleCycles) {
-            power = 0;
-        } else if (turnFirst && (i == 0 || turnLeft != 0)) {
-            const float facing = GetNormalizeAngleDeg(body + wholeTurn + (p < 0 ? 180.0f : 0.0f));
-            const float speed = velocity.Length();
-            if (ShouldStopBeforeTurnAt(facing, speed, body)) {
-                // Too fast to turn: stop first, the whole turn is still to come.
-                position += velocity;
-                velocity = Vector(0, 0);
-            } else {
-                const float limit = EffectiveTurn(maxmoment, speed);
-                const float turn = std::max(-limit, std::min(limit, turnLeft));
-                body = GetNormalizeAngleDeg(body + turn);
-                turnLeft -= turn;
-            }
-        } else {
-            power = std::fabs(q) > stamina ? std::copysign(std::max(0.0f, stamina), q) : q;
-        }
-
-        velocity += VectorFromPolar(power * effort * rate, body);
-        if (velocity.Length() > speedMax)
-            velocity = velocity.ScaledToLength(speedMax);
-        position += velocity;
-        velocity *= decay;
-        StaminaStepAfterDash(stamina, effort, recovery, q);
-    }
-    return position;
+    OwnBodyCopy copy;
+    copy.position = problem.myPos;
+    copy.velocity = problem.myVel;
+    copy.body = problem.myBodyAng;
+    copy.stamina = problem.myStamina;
+    copy.effort = problem.myEffort;
+    copy.recovery = problem.myRecovery;
+    return PredictOwnPositionFrom(copy, turnAngle, cycles, p, turnFirst, idleCycles, true);
 }
 
 void ActionInfo::AddFinalDot(InterceptProblem& problem, int& count, InterceptInfo candidates[4])

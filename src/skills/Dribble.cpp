@@ -2,12 +2,12 @@
 #include "skills/Dribble.h"
 
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
 #include "geometry/Ray.h"
 #include "geometry/Rectangle.h"
 #include "runtime/Memory.h"
-#include "skills/KickModel.h"
 #include "skills/DribbleGeometry.h"
+#include "skills/KickModel.h"
+#include "utility/MyError.h"
 
 namespace {
 

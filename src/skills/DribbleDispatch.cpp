@@ -2,11 +2,11 @@
 // small sideways dribbles when the way ahead is blocked.
 #include <cmath>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
 #include "skills/Dribble.h"
 #include "skills/DribbleGeometry.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
-#include "geometry/Time.h"
 #include "runtime/Memory.h"
 #include "skills/Dribble.h"
 #include "skills/DribbleGeometry.h"
-#include "skills/DribbleHooks.h"
 #include "skills/OnBallQueries.h"
+#include "skills/TeamPositioning.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
+#include "utility/Time.h"
 
 namespace {
 
@@ -38,13 +38,13 @@ float MidfieldDirection(const Vector& p, float body, bool trace, float s)
     const float lead = 10 * s;
     const Vector start(p.x + lead, p.y);
     float w1 = 0;
-    const Vector c1 = DribbleFreePointOnSegment(p, start, Vector(p.x + lead, std::min(p.y + 7, 30.0f)), w1, 45, 2);
+    const Vector c1 = TheTeamPositioning().FindFreePassPointOnSegment(p, start, Vector(p.x + lead, std::min(p.y + 7, 30.0f)), w1, 45, 2);
     float direction = (c1 - p).Direction();
     float wide = w1;
     if (w1 < 45) {
         float w2 = 0;
         const Vector c2 =
-            DribbleFreePointOnSegment(p, start, Vector(p.x + lead, std::max(p.y - 7, -30.0f)), w2, 45, 2);
+            TheTeamPositioning().FindFreePassPointOnSegment(p, start, Vector(p.x + lead, std::max(p.y - 7, -30.0f)), w2, 45, 2);
         if (w1 < w2) {
             direction = (c2 - p).Direction();
             wide = w2;
@@ -75,7 +75,7 @@ Vector GoalSidePoint(const Vector& p, bool trace, float s)
     if (s * p.x > std::fabs(g) - 2)
         return Vector(g, 0);
     float wide = 0;
-    const Vector free = DribbleFreePointOnSegment(p, Vector(g, sy * (Mem->penalty_area_width / 2 - 3)),
+    const Vector free = TheTeamPositioning().FindFreePassPointOnSegment(p, Vector(g, sy * (Mem->penalty_area_width / 2 - 3)),
                                                   Vector(g, sy * Mem->goal_width / 2), wide, 30, 2);
     if (trace)
         TraceLog(kTraceLevel, "SelectDribbleTarget: in their penalty area select angle %.2f that have wide angle %.2f",
@@ -141,7 +141,7 @@ Vector SelectDribbleTargetForTeammate(int n, bool trace)
     if (n == Mem->MyNumber)
         return SelectDribbleTarget(Mem->MyPos(), Mem->MyBodyAng(), trace, 1);
     const float body = Mem->TeammateBodyAngleValid(n) > 0.9f ? Mem->TeammateAbsoluteBodyAngle(n) : kNoBody;
-    return SelectDribbleTarget(DribbleTeammatePosition(n), body, trace, 1);
+    return SelectDribbleTarget(TheTeamPositioning().GetTeammatePosition(n), body, trace, 1);
 }
 
 Vector SelectMyDribbleTarget()
@@ -157,7 +157,7 @@ Vector PredictDribbleStopPosition(int n, const Vector& targetPoint, float riskVa
         return point;
     };
 
-    const bool aggressive = riskValue > 0.5f || DribblePlayerRole(n) > 7;
+    const bool aggressive = riskValue > 0.5f || TheTeamPositioning().GetPlayerRole(n) > 7;
     Vector start = Mem->BallAbsolutePosition();
     int startCycles = 0;
     if (Mem->TeammateInterceptionValid(n)) {
@@ -185,7 +185,7 @@ Vector PredictDribbleStopPosition(int n, const Vector& targetPoint, float riskVa
             return answer(start, startCycles);
         }
         const bool goalie = o == Mem->TheirGoalieNumber;
-        const bool stops = goalie ? dist <= (IsOpponentGoalieOutOfGoal(1.0f) ? guard : 4.0f) : dist < 1.5f;
+        const bool stops = goalie ? dist <= (TheOnBallQueries().OpponentGoalieOutOfGoal(1.0f) ? guard : 4.0f) : dist < 1.5f;
         if (aggressive && stops) {
             if (trace)
                 TraceLog(kTraceLevel, "PredictDribbleStopPosition: opp %.0f will stop agressive dribble with dist %.2f",

@@ -1,8 +1,8 @@
 // The face family toward players and the ball: an unknown target is
 // searched for by a scan instead.
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
 #include "skills/ScanFace.h"
+#include "utility/MyError.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "geometry/MyError.h"
 #include "skills/ActionInfo.h"
-#include "worldmodel/InterceptionEvents.h"
+#include "utility/MyError.h"
 
 int ActionInfo::FastestTeammateToBall()
 {
@@ -124,31 +123,4 @@ char ActionInfo::BallSide()
     if (fastest < 0)
         return TheirSide;
     return '?';
-}
-
-int InterceptionFastestToBall(PositionInfo& world, bool mine)
-{
-    ActionInfo* action = dynamic_cast<ActionInfo*>(&world);
-    if (action == nullptr)
-        return 0;
-    return mine ? action->FastestTeammateToBall() : action->FastestOpponentToBall();
-}
-
-bool InterceptionResult(PositionInfo& world, bool mine, int n, int& cycles, Vector& point)
-{
-    ActionInfo* action = dynamic_cast<ActionInfo*>(&world);
-    if (action == nullptr)
-        return false;
-    if (mine) {
-        if (!action->TeammateInterceptionValid(n))
-            return false;
-        cycles = action->TeammateInterceptionCycles(n);
-        point = action->TeammateInterceptionPoint(n);
-        return true;
-    }
-    if (!action->OpponentInterceptionValid(n))
-        return false;
-    cycles = action->OpponentInterceptionCycles(n);
-    point = action->OpponentInterceptionPoint(n);
-    return true;
 }

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "geometry/Ray.h"
 #include "runtime/Memory.h"
 #include "skills/Dribble.h"
 #include "skills/DribbleGeometry.h"
 #include "skills/ScanFace.h"
 #include "skills/VisualDecision.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

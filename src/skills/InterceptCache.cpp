@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 InterceptInfo* ActionInfo::GetPlayerIntInfo(char side, int n)
 {

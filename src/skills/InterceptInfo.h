@@ -1,8 +1,8 @@
 #ifndef QUORVANE_SKILLS_INTERCEPTINFO_H
 #define QUORVANE_SKILLS_INTERCEPTINFO_H
 
-#include "geometry/Time.h"
 #include "geometry/Vector.h"
+#include "utility/Time.h"
 
 // How an interception answer came out; only IS_Found, IS_InReach and
 // IS_NextCycle carry cycles, a point and a dash power.

@@ -1,5 +1,5 @@
-#include "geometry/MyError.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
 
 float ActionInfo::TeammateInterceptionPower(int n) const
 {

@@ -1,9 +1,9 @@
 #ifndef QUORVANE_SKILLS_KICK_H
 #define QUORVANE_SKILLS_KICK_H
 
-#include "geometry/Time.h"
 #include "geometry/Vector.h"
 #include "skills/KickCommand.h"
+#include "utility/Time.h"
 
 // How a smart kick is made.
 enum KickType : int {

@@ -1,7 +1,7 @@
 #include "skills/KickCommand.h"
 
-#include "runtime/Command.h"
 #include "runtime/Memory.h"
+#include "worldmodel/Command.h"
 
 void KickCommand::SetKick(float kickPower, float direction)
 {

@@ -1,7 +1,7 @@
 #ifndef QUORVANE_SKILLS_KICKCOMMAND_H
 #define QUORVANE_SKILLS_KICKCOMMAND_H
 
-#include "geometry/Time.h"
+#include "utility/Time.h"
 
 // One turn, dash or kick that a ball skill prepares for the current cycle,
 // optionally with a neck turn. Built on the caller's stack; it counts only in

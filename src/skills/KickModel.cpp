@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
-#include "runtime/Command.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
+#include "worldmodel/Command.h"
 
 bool ExecuteKickCommand(const KickCommand& cmd)
 {

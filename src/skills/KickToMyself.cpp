@@ -1,18 +1,18 @@
 // The kick to myself: one kick far ahead along my own path, then the run after it.
 #include <cmath>
 
-#include "geometry/CalcTimeLogger.h"
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/ActionInfo.h"
 #include "skills/Dribble.h"
 #include "skills/DribbleGeometry.h"
-#include "skills/DribbleHooks.h"
 #include "skills/KickCommand.h"
 #include "skills/KickModel.h"
 #include "skills/Movement.h"
+#include "skills/TeamPositioning.h"
 #include "skills/VisualControl.h"
+#include "utility/CalcTimeLogger.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ bool Dribble::CanPNHDribble(float a, int maxCycles, Vector& out, const Vector& p
             if (Mem->OpponentPositionValid(u) == 0 || ignore_opponent[u])
                 continue;
             const bool isGoalie = u == goalie;
-            if (isGoalie && !goalieZone.IsInside(meet) && !DribbleOpponentInDribbleList())
+            if (isGoalie && !goalieZone.IsInside(meet) && !TheTeamPositioning().IsOpponentInDribbleList())
                 continue;
             margin = myX > 25 || myX > Mem->OpponentX(u) - 1.5f ? 1 : 3;
             if (isGoalie && !areaGrown.IsInside(meet))
@@ -208,9 +208,9 @@ bool ContinueKickToMyself()
         !Mem->MyInterceptionValid())
         return end();
 
-    const int f = DribbleFastestTeammate();
+    const int f = TheTeamPositioning().FastestTeammate();
     if (f != 0 && f != Mem->MyNumber && Mem->TeammatePositionValid(f) > 0.95f) {
-        const int theirs = DribbleFastestTeammateCycles();
+        const int theirs = TheTeamPositioning().FastestTeammateCycles();
         if (Mem->MyInterceptionCycles() - theirs > 3 || theirs < 4)
             return end();
     }

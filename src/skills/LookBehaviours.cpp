@@ -2,12 +2,12 @@
 // candidate directions and turns the neck to the best of them.
 #include <cmath>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
 #include "skills/OnBallQueries.h"
 #include "skills/ScanFace.h"
-#include "skills/VisionHooks.h"
+#include "skills/TeamPositioning.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ bool VisualControl::BallLook()
 bool VisualControl::PassLook()
 {
     AddBallCandidates(BallSeePriority(0), kSideWeight);
-    const float maxPass = MaxPassDistance();
+    const float maxPass = TheOnBallQueries().MaxPassDistance();
     const float myX = Mem->MyX();
     int receivers = 0;
     for (int n = 1; n <= kSlots; ++n) {
@@ -105,8 +105,8 @@ bool VisualControl::OffsideLook()
         return false;
     if (std::fabs(Mem->MyX() - Mem->TheirOffsideLineX) > kMaxOffsideGap)
         return false;
-    const int f = VisionFastestTeammate();
-    if (f == Mem->MyNumber && VisionFastestTeammateCycles() <= kOffsideLookCycles)
+    const int f = TheTeamPositioning().FastestTeammate();
+    if (f == Mem->MyNumber && TheTeamPositioning().FastestTeammateCycles() <= kOffsideLookCycles)
         return false;
     if (!(Mem->TheirOffsideLineConf < kOffsideLineSure) || !CanSeeOpponentWithoutTurn(o))
         return false;

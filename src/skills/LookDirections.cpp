@@ -2,10 +2,10 @@
 // is, and whether the neck alone can bring a direction into view.
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

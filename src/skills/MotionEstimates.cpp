@@ -1,7 +1,8 @@
 #include <cmath>
 
-#include "geometry/MyError.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
+#include "worldmodel/MotionStep.h"
 
 bool ActionInfo::WillDashHelpKick(const Vector& target, float power) const
 {
@@ -27,18 +28,7 @@ bool ActionInfo::WillDashHelpKick(const Vector& target, float power) const
 Vector ActionInfo::PlayerPositionAfterCycles(char side, int n, const Vector& position, const Vector& velocity,
                                              int cycles, const Vector& acceleration) const
 {
-    const float speedMax = PlayerSpeedMax(side, n);
-    const float decay = PlayerDecay(side, n);
-    Vector pos = position;
-    Vector vel = velocity;
-    for (int i = 0; i < cycles; ++i) {
-        vel += acceleration;
-        if (vel.Length() > speedMax)
-            vel = vel.ScaledToLength(speedMax);
-        pos += vel;
-        vel *= decay;
-    }
-    return pos;
+    return PositionAfterCycles(position, velocity, acceleration, cycles, PlayerSpeedMax(side, n), PlayerDecay(side, n));
 }
 
 float ActionInfo::BallSpeedForPlayerTime(float distance, int angle, const Vector& start, const Vector& player) const

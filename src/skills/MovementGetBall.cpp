@@ -1,11 +1,11 @@
 // get_ball: one step toward the ball through my interception.
 #include <cmath>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
-#include "skills/MovementHooks.h"
 #include "skills/ScanFace.h"
+#include "skills/TeamPositioning.h"
+#include "utility/MyError.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ bool StepToInterception()
     const Vector point = m.MyInterceptionPoint();
     const float power = m.MyInterceptionDashPower();
     const float error = m.MyInterceptionAngleError();
-    const bool moved = power < 0 ? MovementMoveBackToPos(point, error, power)
-                                 : MovementMoveToPos(point, error, 5, true, power);
+    const bool moved = power < 0 ? TheTeamPositioning().MoveBackToPos(point, error, power)
+                                 : TheTeamPositioning().MoveToPos(point, error, 5, true, power);
     const Vector ballNext = m.PredictBallPosition(1);
     if (!moved) {
         TraceLog(10, "get_ball: going to the moving ball, and already there!");
@@ -65,5 +65,5 @@ void get_ball()
 
     // Never run over the touch line after the ball.
     if (std::fabs(m.PredictOwnNextPosition().y) >= m.pitch_width / 2)
-        MovementStopMoving();
+        TheTeamPositioning().StopMoving();
 }

@@ -1,12 +1,12 @@
 // get_on_sides: an attacker waits on their offside line, out of offside.
 #include <cmath>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
 #include "skills/Dribble.h"
 #include "skills/Movement.h"
-#include "skills/MovementHooks.h"
+#include "skills/TeamPositioning.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ constexpr float kDribbleRisk = 0.6f;
 Vector NextBallPoint()
 {
     Memory& m = *Mem;
-    if (!MovementFastestTeammateCanIntercept())
+    if (!TheTeamPositioning().FastestTeammateCanIntercept())
         return m.BallAbsolutePosition();
-    const int fastest = MovementFastestTeammate();
+    const int fastest = TheTeamPositioning().FastestTeammate();
     return PredictDribbleStopPosition(fastest, SelectDribbleTargetForTeammate(fastest, true), kDribbleRisk, true);
 }
 
@@ -40,18 +40,18 @@ void get_on_sides()
     const float active = m.offside_active_area_size;
     const bool nearBall = m.BallDistance() < kNearBall;
 
-    if (MovementTeammateFirstToBall() && std::fabs(me.y - ball.y) <= active && me.x - next.x < 2 + active
+    if (TheTeamPositioning().TeammateFirstToBall() && std::fabs(me.y - ball.y) <= active && me.x - next.x < 2 + active
         && (2 * line - me.x) - ball.x > 2 + active) {
         TraceLog(10, "Try to avoid offside");
         const Vector aside(me.x, me.y >= ball.y ? kSideStepY : -kSideStepY);
-        MovementMoveToPos(aside, nearBall ? 5 : 0, 0, true, kMovementNoPower);
+        TheTeamPositioning().MoveToPos(aside, nearBall ? 5 : 0, 0, true, TeamPositioning::kNoPower);
         return;
     }
     const Vector onLine(line - 1, me.y);
-    if (MovementOpponentFirstToBall() && m.MyStamina() < 0.5f * m.stamina_max) {
+    if (TheTeamPositioning().OpponentFirstToBall() && m.MyStamina() < 0.5f * m.stamina_max) {
         TraceLog(10, "We in defense or i too far from offside line, so move not fast");
-        MovementMoveToPos(onLine, 7, 0, false, 0.9f * m.MyStaminaIncMax());
+        TheTeamPositioning().MoveToPos(onLine, 7, 0, false, 0.9f * m.MyStaminaIncMax());
         return;
     }
-    MovementMoveToPos(onLine, 30, nearBall ? 3 : 0, false, kMovementNoPower);
+    TheTeamPositioning().MoveToPos(onLine, 30, nearBall ? 3 : 0, false, TeamPositioning::kNoPower);
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

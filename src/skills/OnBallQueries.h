@@ -2,15 +2,32 @@
 #define QUORVANE_SKILLS_ONBALLQUERIES_H
 
 #include "geometry/Vector.h"
+#include "utility/ProviderSlot.h"
 
-// What the skills ask of the on-ball decisions; answered in onball/.
+// What the skills ask of the on-ball decisions. The on-ball decisions
+// implement it and start-up registers it; until then no shot scores, their
+// goalie stays in his goal and no pass is long enough to look for.
+class OnBallQueries {
+public:
+    virtual ~OnBallQueries() = default;
 
-// The chance (0..1) that a shot by teammate n from the point scores; the
-// side factor is the x sign of the goal attacked.
-float ShootProbability(int n, float sideFactor, const Vector& from);
-// Their goalie is known, seen, and outside his goal zone for attack direction s.
-bool IsOpponentGoalieOutOfGoal(float s);
-// The longest pass the pass evaluation considers.
-float MaxPassDistance();
+    // The chance (0..1) that a shot by teammate n from the point scores; the
+    // side factor is the x sign of the goal attacked.
+    virtual float ShootProbability(int n, float sideFactor, const Vector& from);
+    // Their goalie is known, seen, and outside his goal zone for attack direction s.
+    virtual bool OpponentGoalieOutOfGoal(float s) const;
+    // The longest pass the pass evaluation considers.
+    virtual float MaxPassDistance() const;
+};
+
+// nullptr restores the answers given before the on-ball decisions are there.
+inline void SetOnBallQueries(OnBallQueries* queries)
+{
+    ProviderSlot<OnBallQueries>::Set(queries);
+}
+inline OnBallQueries& TheOnBallQueries()
+{
+    return ProviderSlot<OnBallQueries>::Get();
+}
 
 #endif

@@ -1,5 +1,5 @@
-#include "geometry/MyError.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
 
 void ActionInfo::StartKickToMyself(float angle, int kind, float speed, int extra)
 {

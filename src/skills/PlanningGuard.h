@@ -1,7 +1,7 @@
 #ifndef QUORVANE_SKILLS_PLANNINGGUARD_H
 #define QUORVANE_SKILLS_PLANNINGGUARD_H
 
-#include "runtime/Command.h"
+#include "worldmodel/Command.h"
 #include "worldmodel/PlayerInfo.h"
 
 // Planning calls (a shot evaluation, a dribble target) may write a kick into

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
 
 float ActionInfo::ClearPathFactor(const Vector& target) const
 {

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/NumericUtils.h"
 #include "geometry/Ray.h"
 #include "skills/ActionInfo.h"
-#include "skills/InterceptHooks.h"
+#include "skills/TeamPositioning.h"
+#include "utility/NumericUtils.h"
 
 InterceptInfo ActionInfo::ActiveCanGetThere(float p, int lookahead, const Vector& ballPos, const Vector& ballVel,
                                             char side, int n, const Vector& playerPos, const Vector& playerVel,
@@ -27,7 +27,7 @@ InterceptInfo ActionInfo::ActiveCanGetThere(float p, int lookahead, const Vector
     int step = std::max(1, isMe ? my_intercept_step : intercept_step);
     int horizon = (step + lookahead - 1) - ((step + lookahead - 1) % step);
     const float body = GetNormalizeAngleDeg(bodyAngle);
-    const bool turnCostsCycle = side == MySide || BallKickable(0) || InterceptMyFormationRole() > 8;
+    const bool turnCostsCycle = side == MySide || BallKickable(0) || TheTeamPositioning().GetMyRole() > 8;
     const float kickable = PlayerKickableArea(side, n);
 
     int t = 0;

@@ -2,9 +2,9 @@
 // object chosen again without having been seen since.
 #include <cstdio>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
 #include "skills/ScanFace.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "geometry/Intersections.h"
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "geometry/Ray.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

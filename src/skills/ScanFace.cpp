@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
-#include "skills/VisionHooks.h"
+#include "skills/TeamPositioning.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void scan_field()
 {
     static int side = 1;
     const Vector ball = BallNextPosition();
-    ScanViewWidth(Mem->DistanceTo(ball), VisionOpponentFirstToBall());
+    ScanViewWidth(Mem->DistanceTo(ball), TheTeamPositioning().OpponentFirstToBall());
 
     if (!Mem->SightDueThisCycle()) {
         Mem->NeckCommand.type = CMD_none;

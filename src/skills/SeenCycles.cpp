@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 int NumOfCyclesThenILastSeeOfPlayer(float confidence)
 {

@@ -1,12 +1,12 @@
 // The multi-cycle smart kicks and the requests that carry them over cycles.
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "geometry/Ray.h"
 #include "runtime/Memory.h"
 #include "skills/Kick.h"
 #include "skills/KickModel.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
 #include "geometry/Ray.h"
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
-#include "skills/MovementHooks.h"
+#include "skills/TeamPositioning.h"
+#include "utility/MyError.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ int go_to_static_ball(float angle)
 
     if (Mem->DistanceTo(spot) <= Mem->static_kick_dist_err) {
         if (Mem->MySpeed() > 0) {
-            MovementStopMoving();
+            TheTeamPositioning().StopMoving();
             return 0;
         }
         return 1;
@@ -55,7 +55,7 @@ int go_to_static_ball(float angle)
     const bool offLine = bodyLine.DistanceToPoint(spot) > Mem->static_kick_dist_err;
     if (std::fabs(heading) > 90 || (offLine && std::fabs(heading) > Mem->static_kick_ang_err)) {
         if (Mem->MySpeed() > 0) {
-            MovementStopMoving();
+            TheTeamPositioning().StopMoving();
         } else {
             TraceLog(kDetailLevel, "go_to_static_ball: turning to target_point");
             Mem->turn(heading);

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "geometry/Line.h"
-#include "geometry/MyError.h"
 #include "skills/ActionInfo.h"
+#include "utility/MyError.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/ActionInfo.h"
 #include "skills/Dribble.h"
 #include "skills/DribbleGeometry.h"
-#include "skills/DribbleHooks.h"
 #include "skills/Kick.h"
 #include "skills/Movement.h"
 #include "skills/OnBallQueries.h"
+#include "skills/TeamPositioning.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 
@@ -103,17 +103,17 @@ bool Dribble::CanAgressiveControllingDribble(float s, bool trace)
         return false;
 
     const int g = Mem->TheirGoalieNumber;
-    if (g != 0 && Mem->OpponentPositionValid(g) >= 0.99f && !IsOpponentGoalieOutOfGoal(s) &&
+    if (g != 0 && Mem->OpponentPositionValid(g) >= 0.99f && !TheOnBallQueries().OpponentGoalieOutOfGoal(s) &&
         Mem->OpponentX(g) * s < next.x * s + 2.5f && std::fabs(target_angle) < 45 && std::fabs(next.y) > 7) {
         TraceLog(kTraceLevel, "CanAgressiveControllingDribble: opp goalie will block us, so can not go dribble");
         return false;
     }
 
     TraceLog(kTraceLevel, "CanAgressiveControllingDribble: check position to dribble");
-    int mode = DribbleMyRole() <= 4 && Mem->BallX() < 30 && risk < 0.5f ? 0 : 1;
+    int mode = TheTeamPositioning().GetMyRole() <= 4 && Mem->BallX() < 30 && risk < 0.5f ? 0 : 1;
     if (Mem->CurrentPlayMode != PM_PlayOn)
         mode = 3;
     if (risk >= 0.7f)
-        return DribbleCheckWithoutTackle(next, mode, trace, s, safety_distance);
-    return DribbleIsBallPointSafe(next, mode, trace, s, safety_distance);
+        return TheTeamPositioning().CheckWithoutTackle(next, mode, trace, s, safety_distance);
+    return TheTeamPositioning().IsBallPointSafe(next, mode, trace, s, safety_distance);
 }

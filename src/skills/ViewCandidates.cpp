@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/ScanFace.h"
 #include "skills/VisualControl.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

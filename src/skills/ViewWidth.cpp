@@ -1,10 +1,10 @@
 // How wide to look this cycle: narrow while the ball is at my feet or about
 // to be, wider the farther away it is.
-#include "geometry/MyError.h"
 #include "runtime/Memory.h"
-#include "skills/VisionHooks.h"
+#include "skills/TeamPositioning.h"
 #include "skills/VisualControl.h"
 #include "skills/VisualDecision.h"
+#include "utility/MyError.h"
 
 namespace {
 
@@ -49,9 +49,9 @@ ViewWidth ChooseViewWidth()
         return VW_Wide;
 
     const bool kickable = Mem->BallKickable(0);
-    const int theirs = VisionFastestOpponent();
+    const int theirs = TheTeamPositioning().FastestOpponent();
     if (kickable && Mem->CurrentCommand->type == CMD_kick &&
-        (theirs == 0 || VisionFastestOpponentCycles() > kOpponentFarCycles) && !KickUnderThreat() &&
+        (theirs == 0 || TheTeamPositioning().FastestOpponentCycles() > kOpponentFarCycles) && !KickUnderThreat() &&
         KickSendsBallAway()) {
         TraceLog(kWidthLevel, "visual control:After kick ball will leave me, opponents are not so danger, VW_Normal");
         return VW_Normal;
@@ -61,8 +61,8 @@ ViewWidth ChooseViewWidth()
         return VW_Narrow;
     }
 
-    const int f = VisionFastestTeammate();
-    if ((f == Mem->MyNumber && VisionFastestTeammateCycles() <= 2) ||
+    const int f = TheTeamPositioning().FastestTeammate();
+    if ((f == Mem->MyNumber && TheTeamPositioning().FastestTeammateCycles() <= 2) ||
         (f != 0 && Mem->BallKickableForTeammate(f, 0) && Mem->BallDistance() < kTeammateBallNear)) {
         TraceLog(kWidthLevel,
                  "visual control:will have ball in 2 or less cycles (or tm control ball close to us), VW_Narrow");

@@ -1,9 +1,8 @@
 #include "skills/VisualControl.h"
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
-#include "worldmodel/VisionEvents.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 VisualControl TheVisualControl;
 
@@ -83,9 +82,4 @@ void VisualControl::ResetRequestState()
     search_direction = 1;
     must_see_requested = false;
     other_requested = false;
-}
-
-void VisionUpdateAttentionMap(int cycle, int stoppedSteps, bool newSight)
-{
-    TheVisualControl.UpdateAttentionMap(cycle, stoppedSteps, newSight);
 }

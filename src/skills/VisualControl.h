@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "geometry/Time.h"
 #include "geometry/Vector.h"
 #include "skills/PositionRequest.h"
 #include "skills/TaggedRequest.h"
@@ -11,19 +10,21 @@
 #include "skills/ViewCandidate.h"
 #include "skills/VisualRequest.h"
 #include "skills/VisualTarget.h"
+#include "utility/Time.h"
 #include "worldmodel/ViewMode.h"
+#include "worldmodel/VisionEvents.h"
 
 // The one vision and neck control of the player. Behaviours place requests
 // during the decision; the map of recently seen directions is refreshed by
 // every world update. Reads the world through the global Mem.
-class VisualControl {
+class VisualControl : public VisionEvents {
 public:
     static constexpr int kSlots = 11;  // request slots per team
     static constexpr int kMapSize = 360;
     static constexpr float kNoDirection = 360;  // BestViewDirection found none
 
     VisualControl();
-    ~VisualControl();
+    ~VisualControl() override;
 
     // ---- Requests -----------------------------------------------------
     // Ask to see an object within `cycles` cycles; tag -1 is no tag. A
@@ -53,7 +54,7 @@ public:
     // ---- Attention map ------------------------------------------------
     // After every world update: decays the map and, after a sight, marks
     // the directions and tracked positions in view.
-    void UpdateAttentionMap(int cycle, int stoppedSteps, bool newSight);
+    void UpdateAttentionMap(int cycle, int stoppedSteps, bool newSight) override;
     // 0..1: how recently the global direction was in view.
     float AttentionAt(float angle) const;
     // Value of the first tracked position within the match distance; 0 when none.

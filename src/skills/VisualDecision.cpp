@@ -2,14 +2,14 @@
 // width, and in a fixed order of preference what to look at.
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/ScanFace.h"
 #include "skills/SeenCycles.h"
-#include "skills/VisionHooks.h"
+#include "skills/TeamPositioning.h"
 #include "skills/VisualControl.h"
 #include "skills/VisualDecision.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ void VisualControl::MakeVisualDecision()
         return;
     }
 
-    const int f = VisionFastestTeammate();
-    const int fCycles = VisionFastestTeammateCycles();
+    const int f = TheTeamPositioning().FastestTeammate();
+    const int fCycles = TheTeamPositioning().FastestTeammateCycles();
     const bool meFastest = f != 0 && f == Mem->MyNumber;
     if (ballKnown && f != 0 && !meFastest) {
         const int closest = Mem->ClosestTeammateToBall(true);

@@ -1,7 +1,7 @@
 // The request operations of the behaviours and the priorities that rank them.
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/VisualControl.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "geometry/MyError.h"
-#include "worldmodel/InterceptionEvents.h"
+#include "utility/MyError.h"
+#include "worldmodel/InterceptionQueries.h"
 #include "worldmodel/PositionInfo.h"
 
 Vector PositionInfo::BallEndPosition(int* cycles)
@@ -16,13 +16,13 @@ Vector PositionInfo::BallEndPosition(int* cycles)
     int best = 1000;
     int k = 0;
     Vector point;
-    const int teammate = InterceptionFastestToBall(*this, true);
-    if (teammate != 0 && InterceptionResult(*this, true, teammate, k, point)) {
+    const int teammate = TheInterceptionQueries().FastestToBall(*this, true);
+    if (teammate != 0 && TheInterceptionQueries().InterceptionResult(*this, true, teammate, k, point)) {
         end = point;
         best = k;
     }
-    const int opponent = InterceptionFastestToBall(*this, false);
-    if (opponent != 0 && InterceptionResult(*this, false, opponent, k, point) && best > k) {
+    const int opponent = TheInterceptionQueries().FastestToBall(*this, false);
+    if (opponent != 0 && TheInterceptionQueries().InterceptionResult(*this, false, opponent, k, point) && best > k) {
         end = point;
         best = k;
     }

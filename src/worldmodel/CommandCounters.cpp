@@ -1,6 +1,6 @@
 // The server's own command counts against ours: what it did not carry out
 // must not be predicted as done.
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 void PositionInfo::UpdateCommandCounters(float stamina, float effort, float speed, float neck, int kicks, int dashes,

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "config/OptionInfo.h"
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 const char MarkerNames[No_Marker + 1][20] = {

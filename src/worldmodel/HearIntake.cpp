@@ -1,4 +1,4 @@
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 // Teammates' reports of the ball and of players; like a sight they are only

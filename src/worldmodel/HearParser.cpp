@@ -1,10 +1,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "geometry/MyError.h"
-#include "geometry/TextScan.h"
 #include "runtime/Memory.h"
-#include "runtime/ServerLink.h"
+#include "utility/MyError.h"
+#include "utility/TextScan.h"
 #include "worldmodel/MessageParser.h"
 #include "worldmodel/ParserCursor.h"
 

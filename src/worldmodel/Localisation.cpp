@@ -1,4 +1,4 @@
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/PositionInfo.h"
 

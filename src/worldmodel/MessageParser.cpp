@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "geometry/MyError.h"
-#include "geometry/TextScan.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
+#include "utility/TextScan.h"
 #include "worldmodel/ParserCursor.h"
 
 namespace {

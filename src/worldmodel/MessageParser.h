@@ -1,7 +1,10 @@
 #ifndef QUORVANE_WORLDMODEL_MESSAGEPARSER_H
 #define QUORVANE_WORLDMODEL_MESSAGEPARSER_H
 
-#include "geometry/Time.h"
+#include "utility/Time.h"
+
+// The longest datagram; buffers hold one more for its terminating NUL.
+constexpr int kMaxMessageLength = 4096;
 
 // Takes one server message apart into the world model (the global Mem).
 void Parse(const char* text);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
+#include "worldmodel/MotionStep.h"
 #include "worldmodel/PositionInfo.h"
 
 bool StepTime(Time& stamp)
@@ -307,14 +308,5 @@ Vector MobileObject::estimate_future_pos(int n, const Vector& start, const Vecto
 {
     if (!pos_valid())
         MyError("Can't estimate future if don't know present");
-    Vector p = pos;
-    Vector v = vel_valid() ? vel + start : Vector(0, 0);
-    for (int i = 0; i < n; ++i) {
-        v += accel;
-        if (v.Length() > max_speed)
-            v = v.ScaledToLength(max_speed);
-        p += v;
-        v *= decay;
-    }
-    return p;
+    return PositionAfterCycles(pos, vel_valid() ? vel + start : Vector(0, 0), accel, n, max_speed, decay);
 }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "geometry/NumericUtils.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/PlayerInfo.h"
 
 float PlayerInfo::LimitNeckTurn(float angle) const

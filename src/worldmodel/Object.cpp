@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 void Object::set_seen_polar(float dist, float dir, const Time& t)

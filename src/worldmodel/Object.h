@@ -1,8 +1,8 @@
 #ifndef QUORVANE_WORLDMODEL_OBJECT_H
 #define QUORVANE_WORLDMODEL_OBJECT_H
 
-#include "geometry/Time.h"
 #include "geometry/Vector.h"
+#include "utility/Time.h"
 
 class PositionInfo;
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PlayerInfo.h"
 
 namespace {
@@ -242,25 +242,12 @@ void PlayerInfo::UpdateOwnNeck(const Time& t)
 
 void PlayerInfo::UpdateOwnStamina(const Time& t)
 {
-    if (CommandSent && LastActionType() == CMD_dash) {
-        const float power = LastActionArg1();
-        OwnStamina -= power > 0 ? power : -2 * power;
-    }
-    OwnStamina = std::max(0.0f, OwnStamina);
-    if (OwnStamina <= stamina_max * recover_dec_thr && OwnRecovery > recover_min)
-        OwnRecovery -= recover_dec;
-
+    const float power = CommandSent && LastActionType() == CMD_dash ? LastActionArg1() : 0;
+    SpendDashStamina(OwnStamina, OwnRecovery, power);
     if (const SenseBodyRecord* now = SenseFor(*this, t)) {
         OwnStamina = now->stamina;
         OwnEffort = now->effort;
         return;
     }
-
-    const PlayerType type = MyPlayerTypeRecord();
-    if (OwnStamina <= stamina_max * effort_dec_thr && OwnEffort > type.effort_min)
-        OwnEffort -= effort_dec;
-    OwnEffort = std::max(OwnEffort, type.effort_min);
-    if (OwnStamina >= stamina_max * effort_inc_thr && OwnEffort < type.effort_max)
-        OwnEffort = std::min(OwnEffort + effort_inc, type.effort_max);
-    OwnStamina = std::min(OwnStamina + type.stamina_inc_max * OwnRecovery, stamina_max);
+    RecoverStamina(OwnStamina, OwnEffort, OwnRecovery);
 }

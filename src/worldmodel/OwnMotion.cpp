@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
+#include "worldmodel/MotionStep.h"
 #include "worldmodel/PlayerInfo.h"
 
 namespace {
@@ -22,14 +23,12 @@ float PowerWithinStamina(float power, float stamina)
     return std::copysign(std::min(std::fabs(power), std::max(0.0f, stamina)), power);
 }
 
-// One cycle of the server's motion: accelerate, cap at top speed, move, decay.
-void MoveOneCycle(Vector& position, Vector& velocity, float acceleration, float body, const PlayerType& type)
+// One cycle of the copy: the dash (0 for none) moves it, the stamina pays staminaPower.
+void StepCopy(const PlayerInfo& me, OwnBodyCopy& copy, float dash, float staminaPower, const PlayerType& type)
 {
-    velocity += VectorFromPolar(acceleration, body);
-    if (velocity.Length() > type.player_speed_max)
-        velocity = velocity.ScaledToLength(type.player_speed_max);
-    position += velocity;
-    velocity *= type.player_decay;
+    MoveOneCycle(copy.position, copy.velocity, VectorFromPolar(dash * copy.effort * type.dash_power_rate, copy.body),
+                 type.player_speed_max, type.player_decay);
+    me.StaminaStepAfterDash(copy.stamina, copy.effort, copy.recovery, staminaPower);
 }
 
 } // namespace
@@ -81,11 +80,21 @@ Vector PlayerInfo::VelocityAfterDash(const Vector& velocity, float power) const
 
 void PlayerInfo::StaminaStepAfterDash(float& stamina, float& effort, float& recovery, float power) const
 {
-    const PlayerType type = MyPlayerTypeRecord();
+    SpendDashStamina(stamina, recovery, power);
+    RecoverStamina(stamina, effort, recovery);
+}
+
+void PlayerInfo::SpendDashStamina(float& stamina, float& recovery, float power) const
+{
     stamina -= power > 0 ? power : 2 * std::fabs(power);
     stamina = std::max(0.0f, stamina);
     if (stamina <= stamina_max * recover_dec_thr && recovery > recover_min)
         recovery -= recover_dec;
+}
+
+void PlayerInfo::RecoverStamina(float& stamina, float& effort, float recovery) const
+{
+    const PlayerType type = MyPlayerTypeRecord();
     if (stamina <= stamina_max * effort_dec_thr && effort > type.effort_min)
         effort -= effort_dec;
     effort = std::max(effort, type.effort_min);
@@ -94,40 +103,57 @@ void PlayerInfo::StaminaStepAfterDash(float& stamina, float& effort, float& reco
     stamina = std::min(stamina + type.stamina_inc_max * recovery, stamina_max);
 }
 
+OwnBodyCopy PlayerInfo::MyBodyCopy() const
+{
+    OwnBodyCopy copy;
+    copy.position = OwnPos;
+    copy.velocity = MyVelValid() ? OwnVel : Vector(0, 0);
+    copy.body = OwnBodyAngle;
+    copy.stamina = OwnStamina;
+    copy.effort = OwnEffort;
+    copy.recovery = OwnRecovery;
+    return copy;
+}
+
+Vector PlayerInfo::PredictOwnPositionFrom(OwnBodyCopy copy, float turnAngle, int cycles, float power, bool turnFirst,
+                                          int idleCycles, bool stopBeforeTurn) const
+{
+    const PlayerType type = MyPlayerTypeRecord();
+    const float wholeTurn = GetNormalizeAngleDeg(turnAngle);
+    float turnLeft = wholeTurn;
+    for (int i = 0; i < cycles; ++i) {
+        const float limited = LimitDashPowerByStamina(power, copy.stamina);
+        float dash = 0;
+        if (i < idleCycles) {
+            dash = 0;
+        } else if (turnFirst && (i == 0 || turnLeft != 0)) {
+            const float speed = copy.velocity.Length();
+            const float facing = GetNormalizeAngleDeg(copy.body + wholeTurn + (power < 0 ? 180.0f : 0.0f));
+            if (stopBeforeTurn && ShouldStopBeforeTurnAt(facing, speed, copy.body)) {
+                // Too fast to turn: stop first, the whole turn is still to come.
+                copy.position += copy.velocity;
+                copy.velocity = Vector(0, 0);
+            } else {
+                const float turn = Clamp(turnLeft, MaxEffectiveTurnAt(speed));
+                copy.body = GetNormalizeAngleDeg(copy.body + turn);
+                turnLeft -= turn;
+            }
+        } else {
+            dash = PowerWithinStamina(limited, copy.stamina);
+        }
+        // The stamina copy pays for the dash even in idle and turn cycles: a
+        // cautious estimate.
+        StepCopy(*this, copy, dash, limited, type);
+    }
+    return copy.position;
+}
+
 Vector PlayerInfo::PredictOwnPositionAfterDashes(float turnAngle, int cycles, float power, bool turnFirst,
                                                  int idleCycles) const
 {
     if (!MyPosValid())
         MyError("Can't estimate future if don't know present");
-
-    const PlayerType type = MyPlayerTypeRecord();
-    float turnLeft = GetNormalizeAngleDeg(turnAngle);
-    float stamina = OwnStamina;
-    float effort = OwnEffort;
-    float recovery = OwnRecovery;
-    float body = OwnBodyAngle;
-    Vector position = OwnPos;
-    Vector velocity = MyVelValid() ? OwnVel : Vector(0, 0);
-
-    for (int i = 0; i < cycles; ++i) {
-        const float limited = LimitDashPowerByStamina(power, stamina);
-        float dash = 0;
-        if (i < idleCycles) {
-            dash = 0;
-        } else if (turnFirst && (i == 0 || turnLeft != 0)) {
-            const float turn = Clamp(turnLeft, MaxEffectiveTurnAt(velocity.Length()));
-            body = GetNormalizeAngleDeg(body + turn);
-            turnLeft -= turn;
-        } else {
-            dash = PowerWithinStamina(limited, stamina);
-        }
-
-        MoveOneCycle(position, velocity, dash * effort * type.dash_power_rate, body, type);
-        // The stamina copy pays for the dash even in idle and turn cycles: a
-        // cautious estimate.
-        StaminaStepAfterDash(stamina, effort, recovery, limited);
-    }
-    return position;
+    return PredictOwnPositionFrom(MyBodyCopy(), turnAngle, cycles, power, turnFirst, idleCycles, false);
 }
 
 Vector PlayerInfo::PredictOwnPositionAfterDashes(int cycles, float power, int idleCycles) const
@@ -157,31 +183,23 @@ float PlayerInfo::PredictedAngleTo(const Vector& point) const
 int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power) const
 {
     const PlayerType type = MyPlayerTypeRecord();
-    float stamina = OwnStamina;
-    float effort = OwnEffort;
-    float recovery = OwnRecovery;
-    float body = OwnBodyAngle;
-    Vector position = OwnPos;
-    Vector velocity = MyVelValid() ? OwnVel : Vector(0, 0);
-
+    OwnBodyCopy copy = MyBodyCopy();
     int count = 0;
     // Written so that a NaN distance keeps the loop going until the cap.
-    while (!(Vector::Distance(position, point) <= at_point_buffer)) {
+    while (!(Vector::Distance(copy.position, point) <= at_point_buffer)) {
         if (count >= kMaxCyclesToPoint)
             return kMaxCyclesToPoint;
 
-        const float error = GetNormalizeAngleDeg((point - position).Direction() - body);
+        const float error = GetNormalizeAngleDeg((point - copy.position).Direction() - copy.body);
         float staminaPower = 0;
-        float acceleration = 0;
+        float dash = 0;
         if (std::fabs(error) > max_go_to_point_angle_err) {
-            body = GetNormalizeAngleDeg(body + Clamp(error, MaxEffectiveTurnAt(velocity.Length())));
+            copy.body = GetNormalizeAngleDeg(copy.body + Clamp(error, MaxEffectiveTurnAt(copy.velocity.Length())));
         } else {
-            staminaPower = LimitDashPowerByStamina(power, stamina);
-            const float dash = PowerWithinStamina(staminaPower, stamina);
-            acceleration = dash * effort * type.dash_power_rate;
+            staminaPower = LimitDashPowerByStamina(power, copy.stamina);
+            dash = PowerWithinStamina(staminaPower, copy.stamina);
         }
-        MoveOneCycle(position, velocity, acceleration, body, type);
-        StaminaStepAfterDash(stamina, effort, recovery, staminaPower);
+        StepCopy(*this, copy, dash, staminaPower, type);
         ++count;
     }
     return count;

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/PositionInfo.h"
 

@@ -1,5 +1,5 @@
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/PositionInfo.h"
 
 namespace {

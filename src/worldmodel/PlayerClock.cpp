@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <string>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PlayerInfo.h"
 #include "worldmodel/SetPlayEvents.h"
 
@@ -134,7 +134,7 @@ void ParseP(PlayerInfo& p, const RefereeWord& w)
     else if (w.Is(10, 'o'))
         ChangeSided(p, w, 14, PM_MyPenaltyScore, PM_TheirPenaltyScore, "penalty_score_?");
     else if (w.Is(8, 'o') && w.Has(16))
-        SetPlayStartPenaltyMode(w.At(16));
+        TheSetPlayEvents().StartPenaltyMode(w.At(16));
     else if (w.Is(8, 'f'))
         ParsePenaltyFoul(p, w);
     else
@@ -225,7 +225,7 @@ void PlayerInfo::ChangePlayMode(int mode)
     CurrentPlayMode = mode;
     PlayModeTime = CurrentTime;
     if (CurrentPlayMode != PreviousPlayMode)
-        SetPlayClearScenario();
+        TheSetPlayEvents().ClearScenario();
     InSetPlay = mode != PM_PlayOn;
 
     if (StopsClock(mode)) {

@@ -3,8 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "geometry/MyError.h"
-#include "runtime/ServerLink.h"
+#include "utility/MyError.h"
 
 namespace {
 
@@ -92,10 +91,4 @@ void PlayerInfo::DebugLog(int level, const char* format, ...)
     va_start(args, format);
     TraceLogV(level, format, args);
     va_end(args);
-}
-
-void PlayerInfo::SendText(const char* text)
-{
-    if (ServerLink != nullptr)
-        SendToServer(text, *ServerLink, *this);
 }

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "config/OptionInfo.h"
-#include "geometry/Time.h"
 #include "geometry/Vector.h"
-#include "runtime/Command.h"
+#include "utility/Time.h"
+#include "worldmodel/Command.h"
+#include "worldmodel/OwnBodyCopy.h"
 #include "worldmodel/PlayMode.h"
 #include "worldmodel/SenseBodyRecord.h"
 #include "worldmodel/ViewMode.h"
@@ -28,9 +29,6 @@ public:
     void Initialize();
 
     void DebugLog(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
-
-    // Sends one text to the server (nothing before the link exists).
-    void SendText(const char* text);
 
     // Play mode and clock.
     void ParseRefereeMessage(const char* text);
@@ -87,7 +85,18 @@ public:
     float LimitDashPowerByStamina(float power, float stamina) const;
     float LimitDashPowerByStamina(float power) const { return LimitDashPowerByStamina(power, MyStamina()); }
     Vector VelocityAfterDash(const Vector& velocity, float power) const;
+    // One cycle of the stamina model: what a dash of that power costs, then
+    // what the cycle gives back. The body sensor's reading may replace the second half.
     void StaminaStepAfterDash(float& stamina, float& effort, float& recovery, float power) const;
+    void SpendDashStamina(float& stamina, float& recovery, float power) const;
+    void RecoverStamina(float& stamina, float& effort, float recovery) const;
+    // My body as it is now, the velocity (0, 0) while it is not known.
+    OwnBodyCopy MyBodyCopy() const;
+    // My position after `cycles` cycles from the copy: idleCycles idle, then
+    // (with turnFirst) turns until turnAngle is done, then dashes of power.
+    // With stopBeforeTurn a turn that the speed would spoil waits for a stop.
+    Vector PredictOwnPositionFrom(OwnBodyCopy copy, float turnAngle, int cycles, float power, bool turnFirst,
+                                  int idleCycles, bool stopBeforeTurn) const;
     Vector PredictOwnPositionAfterDashes(float turnAngle, int cycles, float power, bool turnFirst, int idleCycles) const;
     Vector PredictOwnPositionAfterDashes(int cycles, float power, int idleCycles) const;
     Vector PredictOwnNextPosition() const;

@@ -1,6 +1,6 @@
 #include "worldmodel/PlayerObject.h"
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 void PlayerObject::init_player(float maxConf, float minConf, float kindConfDecay, float velDecay, float maxSpeed)

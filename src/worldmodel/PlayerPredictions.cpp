@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 namespace {

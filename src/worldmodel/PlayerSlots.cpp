@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 // Every pool object sits in exactly one list, so no list can overflow.

@@ -1,6 +1,6 @@
 #include "worldmodel/PositionInfo.h"
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 void PositionInfo::VerifyDash(float& power)
 {

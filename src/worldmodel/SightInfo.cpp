@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "geometry/MyError.h"
-#include "geometry/TextScan.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
+#include "utility/TextScan.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/MessageParser.h"
 #include "worldmodel/ParserCursor.h"

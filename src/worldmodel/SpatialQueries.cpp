@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MyError.h"
-#include "geometry/NumericUtils.h"
+#include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/PositionInfo.h"
 
 namespace {

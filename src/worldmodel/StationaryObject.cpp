@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 void StationaryObject::init_fixed(int objectKind, int objectIndex, const Vector& position, float maxConf,
                                   float minConf, bool mirror)

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 namespace {

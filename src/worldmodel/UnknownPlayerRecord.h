@@ -1,7 +1,7 @@
 #ifndef QUORVANE_WORLDMODEL_UNKNOWNPLAYERRECORD_H
 #define QUORVANE_WORLDMODEL_UNKNOWNPLAYERRECORD_H
 
-#include "geometry/Time.h"
+#include "utility/Time.h"
 
 // A player seen without a number, kept until the world update matches him
 // to a held player object.

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 #include "worldmodel/VisionEvents.h"
 
@@ -44,7 +44,7 @@ void PositionInfo::UpdateWorldModel()
     if (save_action_log_level > 174)
         ReportWorldStatus();
 
-    VisionUpdateAttentionMap(CurrentTime.cycle, CurrentTime.stopped, NewSight != 0);
+    TheVisionEvents().UpdateAttentionMap(CurrentTime.cycle, CurrentTime.stopped, NewSight != 0);
 
     CommandSent = 0;
     NewSight = 0;

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "behaviour/PlayPosition.h"
-#include "skills/InterceptHooks.h"
 #include "skills/SeenCycles.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PerceivedWorldFixture.h"
@@ -46,7 +45,6 @@ TEST_F(FormationRolesTest, RolesAreNeutralUntilFormationsAreRead)
 {
     EXPECT_EQ(pos.GetPlayerRole(1), 8);
     EXPECT_EQ(pos.GetMyRole(), 8);
-    EXPECT_EQ(InterceptMyFormationRole(), ThePlayPosition.GetMyRole());
 }
 
 TEST(SeenCyclesTest, CyclesFromAConfidence)

@@ -3,7 +3,6 @@
 #include "behaviour/SetPlay.h"
 #include "runtime/Memory.h"
 #include "support/TraceCapture.h"
-#include "worldmodel/SetPlayEvents.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ TEST_F(SetPlayFixture, ShootOutAtOurGoalExchangesThePenaltyAreas)
         TheSetPlay.OurPenaltyKicks = 3;
         TheSetPlay.TheirPenaltyKicks = 4;
         TraceCapture capture;
-        SetPlayStartPenaltyMode(side);
+        TheSetPlay.StartPenaltyMode(side);
         EXPECT_TRUE(TheSetPlay.PenaltyMode) << side;
         EXPECT_EQ(TheSetPlay.PenaltySign, -1) << side;
         EXPECT_TRUE(Exchanged()) << side;
@@ -63,7 +62,7 @@ TEST_F(SetPlayFixture, ShootOutAtTheirGoalKeepsThePenaltyAreas)
     m.MySide = 'r';
     m.TheirSide = 'l';
     TraceCapture capture;
-    SetPlayStartPenaltyMode('l');
+    TheSetPlay.StartPenaltyMode('l');
     EXPECT_TRUE(TheSetPlay.PenaltyMode);
     EXPECT_EQ(TheSetPlay.PenaltySign, 1);
     EXPECT_TRUE(Untouched());
@@ -74,10 +73,10 @@ TEST_F(SetPlayFixture, RepeatedStartDoesNotExchangeTheAreasBack)
 {
     m.MySide = 'l';
     m.TheirSide = 'r';
-    SetPlayStartPenaltyMode('l');
-    SetPlayStartPenaltyMode('l');
+    TheSetPlay.StartPenaltyMode('l');
+    TheSetPlay.StartPenaltyMode('l');
     EXPECT_TRUE(Exchanged());
-    SetPlayStartPenaltyMode('r');
+    TheSetPlay.StartPenaltyMode('r');
     EXPECT_TRUE(Untouched());
     EXPECT_EQ(TheSetPlay.PenaltySign, 1);
 }
@@ -86,7 +85,7 @@ TEST_F(SetPlayFixture, WithoutAWorldModelNothingChanges)
 {
     Mem = nullptr;
     TraceCapture capture;
-    SetPlayStartPenaltyMode('l');
+    TheSetPlay.StartPenaltyMode('l');
     EXPECT_FALSE(TheSetPlay.PenaltyMode);
     EXPECT_TRUE(capture.Contains("MyError"));
 }
@@ -94,7 +93,7 @@ TEST_F(SetPlayFixture, WithoutAWorldModelNothingChanges)
 TEST_F(SetPlayFixture, ClearScenarioDropsTheChoice)
 {
     TheSetPlay.ScenarioIsChosen = true;
-    SetPlayClearScenario();
+    TheSetPlay.ClearScenario();
     EXPECT_FALSE(TheSetPlay.ScenarioIsChosen);
 }
 

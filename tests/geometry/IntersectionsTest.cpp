@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/Intersections.h"
 #include "geometry/GeometryAssertions.h"
+#include "geometry/Intersections.h"
 #include "support/TraceCapture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "geometry/GeometryAssertions.h"
 #include "geometry/Line.h"
 #include "geometry/Ray.h"
-#include "geometry/GeometryAssertions.h"
 #include "support/TraceCapture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "geometry/AngleTrig.h"
+#include "geometry/GeometryAssertions.h"
 #include "geometry/Line.h"
 #include "geometry/Ray.h"
 #include "geometry/Rectangle.h"
-#include "geometry/GeometryAssertions.h"
 #include "support/TraceCapture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "geometry/Rectangle.h"
 #include "geometry/GeometryAssertions.h"
+#include "geometry/Rectangle.h"
 #include "support/TraceCapture.h"
 
 namespace {

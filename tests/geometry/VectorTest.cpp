@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "geometry/AngleTrig.h"
-#include "geometry/Vector.h"
 #include "geometry/GeometryAssertions.h"
+#include "geometry/Vector.h"
 #include "support/TraceCapture.h"
 
 namespace {

@@ -5,7 +5,9 @@
 
 #include "behaviour/Behave.h"
 #include "behaviour/Formations.h"
+#include "behaviour/PlayPosition.h"
 #include "runtime/GameStats.h"
+#include "support/Providers.h"
 #include "support/TempDir.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PerceivedWorldFixture.h"
@@ -106,6 +108,7 @@ TEST(GameStatsTest, FileNamesByNumberAndSide)
 }
 
 struct GameStatsFile : ::testing::Test {
+    ScopedProvider<FormationQueries> formation{ThePlayPosition};
     TempDir dir;
     std::unique_ptr<WorkingDir> inside;
 

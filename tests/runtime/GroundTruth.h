@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/NumericUtils.h"
 #include "geometry/Vector.h"
+#include "utility/NumericUtils.h"
 
 // Where the server really had everything in one cycle, from a truth file
 // beside the recorded traces (the server's coordinates).

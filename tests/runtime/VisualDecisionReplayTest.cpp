@@ -11,6 +11,7 @@
 #include "runtime/ReplayDriver.h"
 #include "skills/VisualControl.h"
 #include "skills/VisualDecision.h"
+#include "support/Providers.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST(VisualDecisionReplay, EveryCycleLeavesOneViewAndOneNeckTurnWithTheNeckInRan
         memory->save_log = memory->save_sound_log = memory->save_action_log_level = 0;
         ReplayDriver driver(*memory);
         driver.TakeInitCommand(lines);
+        WholeTeam team;
         DecisionOverride decision(DecideAndLook);
 
         int cycles = 0;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "geometry/NumericUtils.h"
+#include "runtime/GroundTruth.h"
 #include "runtime/Memory.h"
 #include "runtime/ReplayDriver.h"
-#include "runtime/GroundTruth.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/MarkerId.h"
 
 namespace {

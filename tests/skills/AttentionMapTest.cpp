@@ -9,6 +9,7 @@
 #include "runtime/ReplayDriver.h"
 
 #include "skills/VisionWorldFixture.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -172,6 +173,7 @@ TEST(AttentionMapReplayTest, EverySightOfARecordedGameMarksWhereTheNeckLooked)
     std::string error;
     ASSERT_TRUE(ReadTrace(std::string(QV_TEST_DATA) + "/server-traces/v9-left2-kicker.txt", lines, error)) << error;
     TheVisualControl = VisualControl();
+    WholeTeam team;
     auto m = std::make_unique<Memory>();
     m->save_log = m->save_sound_log = m->save_action_log_level = 0;
     ReplayDriver driver(*m);

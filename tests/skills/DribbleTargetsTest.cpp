@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "skills/DribbleWorld.h"
-#include "skills/InterceptHooks.h"
+#include "skills/TeamPositioning.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ TEST_F(DribbleTarget, ForATeammateWithoutPositionTheAnswerIsNeutralWithAReport)
     // The close interception asks for my own target.
     w.MeAt(Vector(35, 3), 0);
     BallAt(Vector(0.5f, 0));
-    const Vector mine = InterceptMyDribbleTarget();
+    const Vector mine = SelectMyDribbleTarget();
     EXPECT_NEAR(mine.x, 48.5f, 1e-3);
     EXPECT_NEAR(mine.y, 3, 1e-3);
 }

@@ -5,12 +5,15 @@
 
 #include <string>
 
-#include "geometry/NumericUtils.h"
+#include "behaviour/PlayPosition.h"
+#include "onball/OnBallServices.h"
 #include "skills/Dribble.h"
 #include "skills/InterceptWorld.h"
 #include "skills/KickModel.h"
 #include "skills/VisualControl.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
+#include "utility/NumericUtils.h"
 
 // I am number 5 of side 'l', standing at the origin facing +x in play-on,
 // rested, with the default player type; the ball and the players are placed
@@ -19,6 +22,8 @@ struct DribbleWorld : ::testing::Test {
     InterceptWorld w;
     Memory& m = w.m;
     TraceCapture trace;
+    ScopedProvider<TeamPositioning> positioning{ThePlayPosition};
+    ScopedProvider<OnBallQueries> onBall{TheOnBallServices};
 
     DribbleWorld()
     {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/KickCommand.h"
 #include "skills/KickModel.h"
 #include "support/RecordedTrace.h"
 #include "support/TraceCapture.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/MessageParser.h"
 #include "worldmodel/ParserTestSupport.h"
 #include "worldmodel/PerceivedWorldFixture.h"

@@ -8,12 +8,14 @@
 #include "skills/InterceptWorld.h"
 #include "skills/Movement.h"
 #include "skills/VisualControl.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 
 namespace {
 
 // I am number 5, standing, rested, in play on, body along +x.
 struct MovementSkillWorld : ::testing::Test, InterceptWorld {
+    ScopedProvider<TeamPositioning> positioning{ThePlayPosition};
     void SetUp() override { m.CurrentCommand->type = CMD_none; }
 
     const Command& Queued() const { return *m.CurrentCommand; }

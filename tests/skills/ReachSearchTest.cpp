@@ -2,11 +2,19 @@
 
 #include <cmath>
 
-#include "skills/InterceptHooks.h"
 #include "skills/InterceptWorld.h"
+#include "skills/TeamPositioning.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 
 namespace {
+
+// A stand-in for the team's formation that knows only my role.
+struct RoleOnly : TeamPositioning {
+    explicit RoleOnly(int role) : role(role) {}
+    int GetMyRole() const override { return role; }
+    int role;
+};
 
 struct ReachSearch : ::testing::Test, InterceptWorld {
     TraceCapture trace;
@@ -109,9 +117,17 @@ TEST_F(ReachSearch, ATeammateFacingAwaySpendsOneCycleTurning)
     const int running = cycles('l', false);
     EXPECT_GE(running, 4);
     EXPECT_EQ(cycles('l', true), running + 1);
-    // An opponent only when my role makes me a forward, who presses him.
-    EXPECT_EQ(cycles('r', true), running + (InterceptMyFormationRole() > 8 ? 1 : 0));
     EXPECT_EQ(cycles('r', false), running);
+    // An opponent only when my role makes me a forward, who presses him.
+    struct Row {
+        int myRole;
+        int extra;
+    };
+    for (const Row& row : {Row{1, 0}, Row{8, 0}, Row{16, 1}, Row{24, 1}}) {
+        RoleOnly formation(row.myRole);
+        ScopedProvider<TeamPositioning> registered(formation);
+        EXPECT_EQ(cycles('r', true), running + row.extra) << "my role " << row.myRole;
+    }
 }
 
 TEST_F(ReachSearch, ABallLeavingFarBeyondThePitchEndsTheSearch)

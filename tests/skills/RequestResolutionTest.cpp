@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "geometry/NumericUtils.h"
 #include "skills/VisualDecisionWorld.h"
 #include "support/TraceCapture.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "geometry/NumericUtils.h"
 #include "runtime/Memory.h"
 #include "skills/InterceptWorld.h"
 #include "skills/Kick.h"
 #include "support/RecordedTrace.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 

@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "behaviour/PlayPosition.h"
 #include "skills/SmartKickWorld.h"
 #include "skills/StaticBall.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 
 namespace {
 
 // The spot is 0.485 from the ball (my size + ball size + 0.1) in play-on.
 struct SmartKickStaticBall : SmartKickWorld {
+    ScopedProvider<TeamPositioning> positioning{ThePlayPosition};
     float SpotDistance() const { return m.MyPlayerSize() + m.ball_size + 0.1f; }
 
     // The ball so that the spot (on the ball's -x side) is at `spot`.

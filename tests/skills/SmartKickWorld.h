@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/NumericUtils.h"
 #include "skills/InterceptWorld.h"
 #include "skills/Kick.h"
 #include "skills/KickModel.h"
+#include "utility/NumericUtils.h"
 
 // I stand still at the origin facing +x in play-on with the default player
 // type (kickable area 1.085, mid kickable distance 0.735); no sight is due,

@@ -2,11 +2,16 @@
 #define QUORVANE_TESTS_VISUALDECISIONWORLD_H
 
 #include "behaviour/PlayPosition.h"
+#include "onball/OnBallServices.h"
 #include "skills/VisionWorldFixture.h"
+#include "support/Providers.h"
 
 // The vision world in play on, with the sight timing and the team's
 // estimate of the fastest player under the test's control.
 struct VisualDecisionWorld : VisionWorld {
+    ScopedProvider<TeamPositioning> positioning{ThePlayPosition};
+    ScopedProvider<OnBallQueries> onBall{TheOnBallServices};
+
     VisualDecisionWorld()
     {
         m.CurrentPlayMode = PM_PlayOn;

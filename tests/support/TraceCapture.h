@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 // Records every text that reaches the trace sink while it lives.
 class TraceCapture {

@@ -2,11 +2,13 @@
 
 #include "behaviour/SetPlay.h"
 #include "runtime/Memory.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 
 namespace {
 
 struct PlayerClockFixture : ::testing::Test {
+    ScopedProvider<SetPlayEvents> setPlay{TheSetPlay};
     Memory m;
 
     void SetUp() override

@@ -6,11 +6,13 @@
 
 #include "behaviour/SetPlay.h"
 #include "runtime/Memory.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 
 namespace {
 
 struct RefereeFixture : ::testing::Test {
+    ScopedProvider<SetPlayEvents> setPlay{TheSetPlay};
     Memory m;
 
     void SetUp() override

@@ -1,0 +1,28 @@
+#include "behaviour/TeamProviders.h"
+
+#include "behaviour/Behave.h"
+#include "behaviour/PlayPosition.h"
+#include "behaviour/SetPlay.h"
+#include "onball/OnBallServices.h"
+#include "runtime/CycleHandlers.h"
+#include "skills/VisualControl.h"
+
+void RegisterTeamProviders()
+{
+    SetVisionEvents(&TheVisualControl);
+    SetSetPlayEvents(&TheSetPlay);
+    SetTeamPositioning(&ThePlayPosition);
+    SetOnBallQueries(&TheOnBallServices);
+    SetFormationQueries(&ThePlayPosition);
+    SetCycleDecision(behave);
+}
+
+void UnregisterTeamProviders()
+{
+    SetVisionEvents(nullptr);
+    SetSetPlayEvents(nullptr);
+    SetTeamPositioning(nullptr);
+    SetOnBallQueries(nullptr);
+    SetFormationQueries(nullptr);
+    SetCycleDecision(nullptr);
+}

@@ -1,0 +1,26 @@
+#ifndef QUORVANE_ONBALL_ONBALLSERVICES_H
+#define QUORVANE_ONBALL_ONBALLSERVICES_H
+
+#include "onball/Pass.h"
+#include "onball/Shoot.h"
+#include "skills/OnBallQueries.h"
+
+// The on-ball decisions' answers to the skills, from the decision layer's
+// evaluators (held here until the decision maker owns them).
+class OnBallServices : public OnBallQueries {
+public:
+    float ShootProbability(int n, float sideFactor, const Vector& from) override;
+    bool OpponentGoalieOutOfGoal(float s) const override;
+    float MaxPassDistance() const override;
+
+private:
+    ShootSkills::Shoot shoot;
+    const PassSkills::newPass::Pass pass;
+};
+
+extern OnBallServices TheOnBallServices;
+
+// Their goalie is known, seen, and outside his goal zone for attack direction s.
+bool IsOpponentGoalieOutOfGoal(float s);
+
+#endif

@@ -1,0 +1,11 @@
+#include "runtime/FormationQueries.h"
+
+Vector FormationQueries::GetHomePosition(int /*n*/)
+{
+    return Vector(0, 0);
+}
+
+const char* FormationQueries::MyPlayerLabel() const
+{
+    return "";
+}

@@ -1,0 +1,16 @@
+#include "skills/OnBallQueries.h"
+
+float OnBallQueries::ShootProbability(int /*n*/, float /*sideFactor*/, const Vector& /*from*/)
+{
+    return 0;
+}
+
+bool OnBallQueries::OpponentGoalieOutOfGoal(float /*s*/) const
+{
+    return false;
+}
+
+float OnBallQueries::MaxPassDistance() const
+{
+    return 0;
+}

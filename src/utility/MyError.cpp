@@ -1,0 +1,51 @@
+#include "utility/MyError.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+TraceObserver gObserver = nullptr;
+void* gObserverContext = nullptr;
+}
+
+void SetTraceObserver(TraceObserver observer, void* context)
+{
+    gObserver = observer;
+    gObserverContext = context;
+}
+
+void TraceSink(int level, const char* text)
+{
+    if (gObserver != nullptr)
+        gObserver(level, text, gObserverContext);
+}
+
+void TraceLogV(int level, const char* format, va_list args)
+{
+    char buffer[256];
+    vsnprintf(buffer, sizeof(buffer), format, args);
+    TraceSink(level, buffer);
+}
+
+void TraceLog(int level, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    TraceLogV(level, format, args);
+    va_end(args);
+}
+
+void MyError(const char* text)
+{
+    TraceLog(kErrorTraceLevel, "MyError: %s", text);
+}
+
+void MyErrorF(const char* format, ...)
+{
+    char buffer[120];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buffer, sizeof(buffer), format, args);
+    va_end(args);
+    MyError(buffer);
+}

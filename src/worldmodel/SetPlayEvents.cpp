@@ -1,0 +1,5 @@
+#include "worldmodel/SetPlayEvents.h"
+
+void SetPlayEvents::StartPenaltyMode(char /*side*/) {}
+
+void SetPlayEvents::ClearScenario() {}

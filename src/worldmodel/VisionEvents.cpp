@@ -1,0 +1,3 @@
+#include "worldmodel/VisionEvents.h"
+
+void VisionEvents::UpdateAttentionMap(int /*cycle*/, int /*stoppedSteps*/, bool /*newSight*/) {}

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "behaviour/PlayPosition.h"
+#include "behaviour/SetPlay.h"
+#include "onball/OnBallServices.h"
+#include "runtime/FormationQueries.h"
+#include "skills/OnBallQueries.h"
+#include "skills/TeamPositioning.h"
+#include "skills/VisualControl.h"
+#include "support/Providers.h"
+#include "worldmodel/SetPlayEvents.h"
+#include "worldmodel/VisionEvents.h"
+
+namespace {
+
+// Start-up puts the team behind every lower layer; without it each layer
+// answers as a team that knows nothing yet.
+TEST(TeamProviders, StartUpRegistersEveryProviderAndTheNeutralAnswersComeBack)
+{
+    {
+        WholeTeam team;
+        EXPECT_EQ(&TheTeamPositioning(), static_cast<TeamPositioning*>(&ThePlayPosition));
+        EXPECT_EQ(&TheFormationQueries(), static_cast<FormationQueries*>(&ThePlayPosition));
+        EXPECT_EQ(&TheOnBallQueries(), static_cast<OnBallQueries*>(&TheOnBallServices));
+        EXPECT_EQ(&TheSetPlayEvents(), static_cast<SetPlayEvents*>(&TheSetPlay));
+        EXPECT_EQ(&TheVisionEvents(), static_cast<VisionEvents*>(&TheVisualControl));
+        EXPECT_FLOAT_EQ(TheOnBallQueries().MaxPassDistance(), 25);
+    }
+    EXPECT_NE(&TheTeamPositioning(), static_cast<TeamPositioning*>(&ThePlayPosition));
+    EXPECT_EQ(TheTeamPositioning().GetMyRole(), 8);
+    EXPECT_EQ(TheTeamPositioning().FastestTeammate(), 0);
+    EXPECT_FALSE(TheTeamPositioning().MoveToPos(Vector(10, 0), 5, 0, false, TeamPositioning::kNoPower));
+    EXPECT_FALSE(TheTeamPositioning().IsBallPointSafe(Vector(10, 0), 0, false, 1, 0));
+    EXPECT_FLOAT_EQ(TheOnBallQueries().MaxPassDistance(), 0);
+    EXPECT_STREQ(TheFormationQueries().MyPlayerLabel(), "");
+}
+
+} // namespace

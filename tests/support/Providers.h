@@ -1,0 +1,25 @@
+#ifndef QUORVANE_TESTS_SUPPORT_PROVIDERS_H
+#define QUORVANE_TESTS_SUPPORT_PROVIDERS_H
+
+#include "behaviour/TeamProviders.h"
+#include "utility/ProviderSlot.h"
+
+// One provider registered for the life of the object; the neutral answers
+// come back after it, so that tests stay independent.
+template <class Interface>
+struct ScopedProvider {
+    explicit ScopedProvider(Interface& provider) { ProviderSlot<Interface>::Set(&provider); }
+    ~ScopedProvider() { ProviderSlot<Interface>::Set(nullptr); }
+    ScopedProvider(const ScopedProvider&) = delete;
+    ScopedProvider& operator=(const ScopedProvider&) = delete;
+};
+
+// Every provider the player registers at start-up, for tests of the whole player.
+struct WholeTeam {
+    WholeTeam() { RegisterTeamProviders(); }
+    ~WholeTeam() { UnregisterTeamProviders(); }
+    WholeTeam(const WholeTeam&) = delete;
+    WholeTeam& operator=(const WholeTeam&) = delete;
+};
+
+#endif

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TraceCapture.h"
+#include "utility/CalcTimeLogger.h"
+#include "utility/CpuTimer.h"
+#include "utility/MyError.h"
+
+namespace {
+
+TEST(MyError, ReachesOnlyTheSinkAtLevelFive)
+{
+    TraceCapture capture;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    MyError("plain");
+    MyErrorF("%c %d", 'l', 4);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[0].level, kErrorTraceLevel);
+    EXPECT_EQ(capture.Lines()[0].text, "MyError: plain");
+    EXPECT_EQ(capture.Lines()[1].text, "MyError: l 4");
+}
+
+TEST(MyError, CutsOverlongTextsToTheirBuffers)
+{
+    TraceCapture capture;
+    const std::string longText(400, 'x');
+    MyErrorF("%s", longText.c_str());
+    TraceLog(10, "%s", longText.c_str());
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[0].text, "MyError: " + std::string(119, 'x'));
+    EXPECT_EQ(capture.Lines()[1].text.size(), 255u);
+}
+
+TEST(CalcTimeLogger, TracesOnceWhenItsScopeEnds)
+{
+    TraceCapture capture;
+    for (int i = 0; i < 3; ++i) {
+        CalcTimeLogger logger("behave");
+        if (i == 0)
+            continue; // left early: still traced
+    }
+    EXPECT_EQ(capture.Count("behave: calculation time is "), 3);
+    EXPECT_EQ(capture.Lines()[0].level, 30);
+
+    CpuTimer timer;
+    timer.Start();
+    timer.Stop();
+    const float first = timer.Elapsed();
+    timer.Stop();
+    EXPECT_GE(timer.Elapsed(), first);
+}
+
+} // namespace
