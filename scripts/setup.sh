@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Installs whatever the build still lacks on a Debian machine.
+# Installs whatever the build still lacks on a Debian machine: what the
+# player needs, and with --tests what the tests and benchmarks need too.
+# usage: setup.sh [--tests]
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libbenchmark-dev)
+packages=(g++ cmake make)
+case "${1:-}" in
+    "") ;;
+    --tests) packages+=(libgtest-dev libbenchmark-dev) ;;
+    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

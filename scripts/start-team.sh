@@ -7,19 +7,22 @@ host="${1:-localhost}"
 port="${2:-6000}"
 team="${3:-Quorvane}"
 
+# The player alone: the team needs neither the tests nor their libraries.
 "$root/scripts/setup.sh" || exit 1
-"$root/scripts/build.sh" plain >/dev/null || { echo "build failed" >&2; exit 1; }
+QV_TESTS=OFF "$root/scripts/build.sh" plain quorvane >/dev/null || { echo "build failed" >&2; exit 1; }
 
 player="$root/build/plain/quorvane"
 team_dir="$root/team"
 mkdir -p "$team_dir/logs"
 cd "$team_dir"   # the players read and write their files relative to the team's folder
 
+# Named after the team, so that two teams started from this checkout keep them apart.
+out="logs/$team-player"
 pids=()
 for i in $(seq 1 11); do
     args=(-host "$host" -port "$port" -team_name "$team")
     [ "$i" -eq 1 ] && args+=(-goalie on)
-    "$player" "${args[@]}" >"logs/player$i.out" 2>"logs/player$i.err" &
+    "$player" "${args[@]}" >"$out$i.out" 2>"$out$i.err" &
     pids+=($!)
     # The goalie must get shirt number 1, so it connects alone first.
     [ "$i" -eq 1 ] && sleep 1 || sleep 0.1
@@ -31,10 +34,10 @@ for i in $(seq 1 11); do
     wait "${pids[$((i - 1))]}"
     status=$?
     if [ "$status" -eq 255 ]; then
-        echo "player $i could not connect to the server at $host:$port: $(tail -n 1 "logs/player$i.err")" >&2
+        echo "player $i could not connect to the server at $host:$port: $(tail -n 1 "$out$i.err")" >&2
         failed=1
     elif [ "$status" -ne 0 ]; then
-        echo "player $i ended early with status $status (see $team_dir/logs/player$i.err)" >&2
+        echo "player $i ended early with status $status (see $team_dir/$out$i.err)" >&2
         failed=1
     fi
 done

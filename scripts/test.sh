@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Sets up, builds plainly and with the sanitizers, and runs every test in both builds.
+# Sets up, builds with the sanitizers and runs every test there; then builds
+# plainly what needs optimised code (the tests that start the real programs,
+# and the benchmarks) and runs that.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --tests
 jobs="$(nproc)"
-for flavour in plain sanitize; do
-    echo "== $flavour build =="
-    "$root/scripts/build.sh" "$flavour"
-    echo "== $flavour tests =="
-    (cd "$root/build/$flavour" && ctest --output-on-failure -j "$jobs")
-done
+export QV_TESTS=ON
+
+echo "== sanitize build =="
+"$root/scripts/build.sh" sanitize
+echo "== sanitize tests: every test =="
+(cd "$root/build/sanitize" && ctest --output-on-failure -j "$jobs")
+
+echo "== plain build =="
+"$root/scripts/build.sh" plain quorvane quorvane-replay quorvane_process_tests quorvane_bench
+echo "== plain tests: the programs themselves =="
+(cd "$root/build/plain" && ctest --output-on-failure -j "$jobs" -L process)
+
 # Timings are reported from the plain build only; sanitizers would distort them.
-bench="$root/build/plain/quorvane_bench"
-if [ -x "$bench" ]; then
-    echo "== benchmarks (plain build) =="
-    "$bench" --benchmark_min_time=0.05
-fi
+echo "== benchmarks (plain build) =="
+"$root/build/plain/quorvane_bench" --benchmark_min_time=0.05

@@ -1,4 +1,4 @@
-// Opponent tests of pass lines and of points where the ball could be put.
+// Positioning: opponent tests of pass lines and of points where the ball could be put.
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// Who reaches the ball first: our own estimate or a teammate's report,
+// Positioning: who reaches the ball first: our own estimate or a teammate's report,
 // whichever rests on the surer view of the ball.
 #include "behaviour/Positioning.h"
 

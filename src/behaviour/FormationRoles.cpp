@@ -1,4 +1,4 @@
-// Formation roles and the tests on the opponent team's name.
+// Formations: formation roles and the tests on the opponent team's name.
 #include <cctype>
 #include <cstring>
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// OptionInfo: option files and the command line.
 #include <cctype>
 #include <climits>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// OptionInfo: the tables that name every option and server parameter.
 #include "config/OptionInfo.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// OptionInfo: the server and player parameter messages.
 #include <cctype>
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,4 @@
+// OptionInfo: the heterogeneous player types.
 #include <cstdio>
 #include <cstring>
 #include <string>

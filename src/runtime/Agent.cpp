@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "runtime/CycleHandlers.h"
 #include "runtime/Memory.h"
@@ -44,6 +46,16 @@ void CheckGoalieNumber(Memory& m)
         MyError("goalie number inconsistent with me being goalie");
     if (!m.goalie && m.goalie_number == m.MyNumber)
         MyError("I should be the goalie");
+}
+
+// A player started by hand in a fresh folder logs like one the team script
+// started; a folder that cannot be made shows when its logs cannot be opened.
+void MakeLogFolder(const Memory& m)
+{
+    if (!m.save_log && !m.save_sound_log && m.save_action_log_level <= 0)
+        return;
+    std::error_code error;
+    std::filesystem::create_directory(PlayerInfo::kLogDirectory, error);
 }
 
 } // namespace
@@ -155,6 +167,7 @@ int PlayerMain(int argc, char** argv)
     Memory& m = *Mem;
 
     m.GetOptions(argc, argv);
+    MakeLogFolder(m);
     if (m.interrupts_per_cycle < 1)
         Fail("interrupts_per_cycle must be at least 1", EXIT_FAILURE, nullptr);
 

@@ -1,3 +1,4 @@
+// DrawLog: the ball, the players and the home positions drawn from the world model.
 #include "runtime/DrawLog.h"
 #include "runtime/FormationQueries.h"
 #include "runtime/Memory.h"

@@ -1,4 +1,4 @@
-// The command operations: check, fill one slot, and let the timer tick send it.
+// Memory: the command operations: check, fill one slot, and let the timer tick send it.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

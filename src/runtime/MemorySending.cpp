@@ -1,4 +1,4 @@
-// Sending of the queued commands from the timer tick.
+// Memory: sending of the queued commands from the timer tick.
 #include <cstdio>
 #include <utility>
 

@@ -1,3 +1,4 @@
+// DrawLog: the record file of world snapshots, written and read back.
 #include <cstdint>
 #include <cstring>
 #include <limits>

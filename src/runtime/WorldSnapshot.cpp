@@ -1,3 +1,4 @@
+// DrawLog: snapshots of the world model and their replay as drawings.
 #include "runtime/DrawLog.h"
 #include "runtime/Memory.h"
 #include "utility/MyError.h"

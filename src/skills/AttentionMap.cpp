@@ -1,4 +1,4 @@
-// The per-degree map of recently seen directions, the tracked positions and
+// VisualControl: the per-degree map of recently seen directions, the tracked positions and
 // the ageing of tagged requests, all refreshed by every world update.
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// Dribbling round close opponents: the hold-ball scoring with the ball a
+// Dribble: dribbling round close opponents: the hold-ball scoring with the ball a
 // little nearer, a turn toward the dribble when the ball is safe, and a
 // give-up when the same way has been tried three cycles running.
 #include <algorithm>

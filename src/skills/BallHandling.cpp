@@ -1,4 +1,4 @@
-// The ball-handling kicks: stop the ball, place it beside me, turn it around me.
+// Kick: the ball-handling kicks: stop the ball, place it beside me, turn it around me.
 #include <cmath>
 
 #include "runtime/Memory.h"

@@ -1,3 +1,4 @@
+// ActionInfo: the ball's decaying motion: series sums, states after n cycles, cycles to a distance.
 #include <cmath>
 
 #include "skills/ActionInfo.h"

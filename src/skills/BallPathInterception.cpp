@@ -1,3 +1,4 @@
+// ActionInfo: meeting the ball on its path, and the kick speed that reaches a point.
 #include <cmath>
 
 #include "geometry/Intersections.h"

@@ -1,4 +1,4 @@
-// Finding a lost ball: turn to where it was last known, else scan with the
+// VisualControl: finding a lost ball: turn to where it was last known, else scan with the
 // body, one view width per sight.
 #include <cstdlib>
 

@@ -1,3 +1,4 @@
+// ActionInfo: the interception of a ball within a cycle or two of me.
 #include <algorithm>
 #include <cmath>
 

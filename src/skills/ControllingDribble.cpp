@@ -1,4 +1,4 @@
-// The controlling dribble: dash while the rolling ball stays kickable, else
+// Dribble: the controlling dribble: dash while the rolling ball stays kickable, else
 // a small kick to a place beside my path, chosen by where the ball lies.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// ActionInfo: the step-wise refinement of a root-based interception, and its final dot.
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// The dribble's entry points: the best manoeuvre the situation allows, and
+// Dribble: the dribble's entry points: the best manoeuvre the situation allows, and
 // small sideways dribbles when the way ahead is blocked.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// ActionInfo: who of either team reaches the ball first, and whose side it is on.
 #include "skills/ActionInfo.h"
 #include "utility/MyError.h"
 

@@ -1,4 +1,4 @@
-// Holding the ball away from close opponents: score the directions around
+// Dribble: holding the ball away from close opponents: score the directions around
 // me by their distance from the opponents, forbid those that leave the field
 // or that an opponent reaches with one dash, and turn the ball there.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// ActionInfo: the per-player interception cache and its queries.
 #include <cmath>
 
 #include "skills/ActionInfo.h"

@@ -1,3 +1,4 @@
+// ActionInfo: the interception queries by team, each at its own dash power.
 #include "skills/ActionInfo.h"
 #include "utility/MyError.h"
 

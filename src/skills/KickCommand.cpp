@@ -1,6 +1,7 @@
 #include "skills/KickCommand.h"
 
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 #include "worldmodel/Command.h"
 
 void KickCommand::SetKick(float kickPower, float direction)
@@ -40,4 +41,32 @@ bool KickCommand::IsValid() const
 bool KickCommand::IsValidAt(const Time& t) const
 {
     return kind != CMD_none && stamp == t;
+}
+
+bool ExecuteKickCommand(const KickCommand& cmd)
+{
+    if (!cmd.IsValid()) {
+        MyError("ExecuteKickCommand- command is not valid");
+        return false;
+    }
+    switch (cmd.Kind()) {
+    case CMD_dash:
+        Mem->dash(cmd.Power());
+        break;
+    case CMD_turn:
+        Mem->turn(cmd.Angle());
+        break;
+    case CMD_kick:
+        Mem->kick(cmd.Power(), cmd.Angle());
+        break;
+    default:
+        if (!cmd.HasTurnNeck()) {
+            MyError("ExecuteKickCommand- unimplemented command type!");
+            return false;
+        }
+        break;
+    }
+    if (cmd.HasTurnNeck())
+        Mem->turn_neck(cmd.NeckAngle());
+    return true;
 }

@@ -3,8 +3,9 @@
 
 #include "utility/Time.h"
 
-// One turn, dash or kick that a ball skill prepares for the current cycle,
-// optionally with a neck turn. Built on the caller's stack; it counts only in
+// Not the command text the server gets (that is Command): one turn, dash or
+// kick that a ball skill prepares for the current cycle, optionally with a
+// neck turn. Built on the caller's stack; it counts only in
 // the cycle of its stamp, and every setter stamps it with the world's time.
 // The kind numbers are those of the pending main command (1 dash, 2 turn,
 // 3 kick), so a kick can be copied straight into it.
@@ -35,5 +36,9 @@ public:
     bool turn_neck = false;
     float neck_angle = 0;  // a change of the neck angle
 };
+
+// Queues a prepared command through the command operations of the world
+// model; true when something was queued.
+bool ExecuteKickCommand(const KickCommand& cmd);
 
 #endif

@@ -8,34 +8,6 @@
 #include "utility/NumericUtils.h"
 #include "worldmodel/Command.h"
 
-bool ExecuteKickCommand(const KickCommand& cmd)
-{
-    if (!cmd.IsValid()) {
-        MyError("ExecuteKickCommand- command is not valid");
-        return false;
-    }
-    switch (cmd.Kind()) {
-    case CMD_dash:
-        Mem->dash(cmd.Power());
-        break;
-    case CMD_turn:
-        Mem->turn(cmd.Angle());
-        break;
-    case CMD_kick:
-        Mem->kick(cmd.Power(), cmd.Angle());
-        break;
-    default:
-        if (!cmd.HasTurnNeck()) {
-            MyError("ExecuteKickCommand- unimplemented command type!");
-            return false;
-        }
-        break;
-    }
-    if (cmd.HasTurnNeck())
-        Mem->turn_neck(cmd.NeckAngle());
-    return true;
-}
-
 float NormalizeAngle360(float a)
 {
     // Far outside a few turns the stepping below would take (or, once 360

@@ -7,10 +7,6 @@
 // The kick model every ball skill shares, on the world model of the global
 // Mem. Directions called relative are measured from my body direction.
 
-// Queues a prepared command through the command operations of the world
-// model; true when something was queued.
-bool ExecuteKickCommand(const KickCommand& cmd);
-
 // Into 0..360 (360 itself stays 360).
 float NormalizeAngle360(float a);
 // 0..180.

@@ -1,4 +1,4 @@
-// The kick to myself: one kick far ahead along my own path, then the run after it.
+// Dribble: the kick to myself: one kick far ahead along my own path, then the run after it.
 #include <cmath>
 
 #include "runtime/Memory.h"

@@ -1,4 +1,4 @@
-// The standard looks of the per-cycle vision decision. Each one fills the
+// VisualControl: the standard looks of the per-cycle vision decision. Each one fills the
 // candidate directions and turns the neck to the best of them.
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// Where I will be and face next cycle, how uncertain each object's direction
+// VisualControl: where I will be and face next cycle, how uncertain each object's direction
 // is, and whether the neck alone can bring a direction into view.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// ActionInfo: whether a dash helps a kick, a player's position after n cycles, a pass speed for a player's time.
 #include <cmath>
 
 #include "skills/ActionInfo.h"

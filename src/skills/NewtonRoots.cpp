@@ -1,3 +1,4 @@
+// ActionInfo: the roots of my interception of a straight ball path, by Newton's method.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// ActionInfo: the start of a pass or a kick to myself, and whether the run after it is due.
 #include "skills/ActionInfo.h"
 #include "utility/MyError.h"
 

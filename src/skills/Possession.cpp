@@ -1,3 +1,4 @@
+// ActionInfo: an opponent's breakaway with the ball.
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-// Trace dumps of the visual requests, and the widening of the view for an
+// VisualControl: trace dumps of the visual requests, and the widening of the view for an
 // object chosen again without having been seen since.
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// Serving the visual requests of the cycle: the most prioritized object
+// VisualControl: serving the visual requests of the cycle: the most prioritized object
 // decides the view width and whether the body may turn; every other object
 // still counts a little when the best direction is chosen.
 #include <algorithm>

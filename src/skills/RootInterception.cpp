@@ -1,3 +1,4 @@
+// ActionInfo: my own interception from the roots of the ball path.
 #include <algorithm>
 #include <cmath>
 

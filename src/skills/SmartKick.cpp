@@ -1,4 +1,4 @@
-// The multi-cycle smart kicks and the requests that carry them over cycles.
+// Kick: the multi-cycle smart kicks and the requests that carry them over cycles.
 #include <cmath>
 
 #include "geometry/Ray.h"

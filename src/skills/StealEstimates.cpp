@@ -1,3 +1,4 @@
+// ActionInfo: how soon an opponent could take the ball, and how dangerous that is.
 #include <cmath>
 
 #include "geometry/Line.h"

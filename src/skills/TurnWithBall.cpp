@@ -1,4 +1,4 @@
-// Turning with the ball, and whether the aggressive controlling dribble is safe.
+// Dribble: turning with the ball, and whether the aggressive controlling dribble is safe.
 #include <algorithm>
 #include <cmath>
 

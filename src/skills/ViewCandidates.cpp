@@ -1,4 +1,4 @@
-// Candidate view directions of the objects worth seeing, and the search for
+// VisualControl: candidate view directions of the objects worth seeing, and the search for
 // the direction whose view covers the most of their priority.
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-// How wide to look this cycle: narrow while the ball is at my feet or about
+// VisualControl: how wide to look this cycle: narrow while the ball is at my feet or about
 // to be, wider the farther away it is.
 #include "runtime/Memory.h"
 #include "skills/TeamPositioning.h"

@@ -1,4 +1,4 @@
-// The request operations of the behaviours and the priorities that rank them.
+// VisualControl: the request operations of the behaviours and the priorities that rank them.
 #include "runtime/Memory.h"
 #include "skills/VisualControl.h"
 #include "utility/NumericUtils.h"

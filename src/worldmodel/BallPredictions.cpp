@@ -1,3 +1,4 @@
+// PositionInfo: where the ball ends, where a kick sends it, and whether it comes within my reach.
 #include "utility/MyError.h"
 #include "worldmodel/InterceptionQueries.h"
 #include "worldmodel/PositionInfo.h"

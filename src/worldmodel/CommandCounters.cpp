@@ -1,4 +1,4 @@
-// The server's own command counts against ours: what it did not carry out
+// PositionInfo: the server's own command counts against ours: what it did not carry out
 // must not be predicted as done.
 #include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"

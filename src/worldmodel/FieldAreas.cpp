@@ -1,3 +1,4 @@
+// PositionInfo: areas of the field, and congestion around players and points.
 #include <cmath>
 
 #include "utility/MyError.h"

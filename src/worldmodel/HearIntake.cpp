@@ -1,3 +1,4 @@
+// PositionInfo: the ball and players heard from teammates.
 #include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 

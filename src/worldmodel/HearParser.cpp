@@ -1,3 +1,4 @@
+// The hear message: the referee, the coaches, the trainer and the teammates.
 #include <cctype>
 #include <cstring>
 

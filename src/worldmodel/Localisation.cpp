@@ -1,3 +1,4 @@
+// PositionInfo: my position and direction from a sight.
 #include "utility/MyError.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/PositionInfo.h"

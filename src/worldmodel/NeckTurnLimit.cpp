@@ -1,3 +1,4 @@
+// PlayerInfo: the neck turn kept within the neck range.
 #include <algorithm>
 
 #include "utility/NumericUtils.h"

@@ -1,3 +1,4 @@
+// PlayerInfo: my own position, velocity and angles, and what a turn does at my speed.
 #include "utility/MyError.h"
 #include "worldmodel/PlayerInfo.h"
 

@@ -1,3 +1,4 @@
+// PlayerInfo: my body state from the body sensor and my own commands.
 #include <algorithm>
 
 #include "utility/MyError.h"

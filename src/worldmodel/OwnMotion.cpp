@@ -1,3 +1,4 @@
+// PlayerInfo: the own-motion model: stamina, dashes, turns and where they take me.
 #include <algorithm>
 #include <cmath>
 

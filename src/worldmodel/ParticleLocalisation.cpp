@@ -1,3 +1,4 @@
+// PlayerInfo: self-localisation by particles and marker pairs.
 #include <cmath>
 #include <cstdlib>
 

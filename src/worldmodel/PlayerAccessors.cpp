@@ -1,3 +1,4 @@
+// PositionInfo: the accessors of any player by side and number.
 #include "utility/MyError.h"
 #include "utility/NumericUtils.h"
 #include "worldmodel/PositionInfo.h"

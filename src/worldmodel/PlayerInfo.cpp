@@ -7,13 +7,11 @@
 
 namespace {
 
-const char* const kLogDirectory = "./logs/";
-
 // Creates one log; a file that cannot be created switches its option off.
 FILE* CreateLog(char* name, std::size_t size, const char* format, const char* team, int number, char side,
                 const char* failure, int& option)
 {
-    snprintf(name, size, format, kLogDirectory, team, number, side);
+    snprintf(name, size, format, PlayerInfo::kLogDirectory, team, number, side);
     FILE* file = fopen(name, "w");
     if (file == nullptr) {
         MyErrorF(failure, name);

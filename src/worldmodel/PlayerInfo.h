@@ -20,6 +20,9 @@ struct ServerLinkRecord;
 // commands, body state and the log files.
 class PlayerInfo : public OptionInfo {
 public:
+    // Where the message, sound and action logs go, relative to the working folder.
+    static constexpr const char* kLogDirectory = "./logs/";
+
     PlayerInfo();
     virtual ~PlayerInfo();
     PlayerInfo(const PlayerInfo&) = delete;

@@ -1,3 +1,4 @@
+// PositionInfo: players' cycles to a point, tiredness, and the extremes of the player types.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// PositionInfo: the closest, rearmost and frontmost players.
 #include <cmath>
 
 #include "utility/MyError.h"

@@ -1,3 +1,4 @@
+// PositionInfo: the player slots: lookup, matching of duplicates and sorting.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

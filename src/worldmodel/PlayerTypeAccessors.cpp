@@ -1,3 +1,4 @@
+// PositionInfo: each player's type parameters, and his position after dashes.
 #include "worldmodel/PositionInfo.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The body sensor message.
 #include <cstring>
 
 #include "runtime/Memory.h"

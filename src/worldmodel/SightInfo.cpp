@@ -1,3 +1,4 @@
+// The visual message: every flag, line, goal, ball and player it names.
 #include <cctype>
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,4 @@
+// PositionInfo: what a sight shows, stored into the objects.
 #include "utility/MyError.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/PositionInfo.h"

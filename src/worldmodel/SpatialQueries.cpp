@@ -1,3 +1,4 @@
+// PositionInfo: players sorted by distance, counted within areas and cones.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// PositionInfo: the tackle probability of me and of any player.
 #include <cmath>
 
 #include "utility/MyError.h"

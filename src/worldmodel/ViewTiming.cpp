@@ -1,3 +1,4 @@
+// PlayerInfo: the view mode and when the next sight is due.
 #include <cmath>
 
 #include "utility/MyError.h"

@@ -1,3 +1,4 @@
+// PositionInfo: markers, angles from the ball, and the offside limit of a point.
 #include <algorithm>
 
 #include "utility/MyError.h"

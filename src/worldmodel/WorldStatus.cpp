@@ -1,3 +1,4 @@
+// PositionInfo: the trace report of the whole world model.
 #include <cstdio>
 
 #include "utility/MyError.h"

@@ -1,3 +1,4 @@
+// PositionInfo: the per-cycle world update.
 #include "utility/MyError.h"
 #include "worldmodel/PositionInfo.h"
 #include "worldmodel/VisionEvents.h"

@@ -44,6 +44,22 @@ TEST(PlayerProcess, ConnectsPlaysOnTheReplyPortAndShutsDownAfterSilence)
     EXPECT_TRUE(std::filesystem::exists(dir.File("logs/Log_Alpha_7_r_sounds.log")));
 }
 
+// Started by hand in a fresh folder, the player logs as one the team script started.
+TEST(PlayerProcess, MakesTheLogFolderWhenItIsMissing)
+{
+    FakeServer server;
+    TempDir dir;
+    PlayerProcess player(dir.Path(), {"-team_name", "Beta", "-host", "127.0.0.1", "-port",
+                                      std::to_string(server.InitPort())});
+    FakeServer::Datagram init;
+    ASSERT_TRUE(server.Receive(init, 10000)) << player.Stderr();
+    server.Send("(init l 3 before_kick_off)");
+    server.Send("(sense_body 0 (view_mode high normal))");
+    ASSERT_TRUE(player.WaitForExit(60000)) << "player did not shut down";
+    EXPECT_EQ(player.ExitStatus(), 0) << player.Stderr();
+    EXPECT_NE(dir.Read("logs/Log_Beta_3_l.log").find("(sense_body 0 (view_mode high normal))\n"), std::string::npos);
+}
+
 TEST(PlayerProcess, GivesUpWithoutAnInitReply)
 {
     FakeServer server;

@@ -124,6 +124,9 @@ TEST_F(InterceptionProperty, NoAnswerBeatsAStraightRunAndNoneIsNaN)
               << myResults << " with a result" << std::endl;
     RecordProperty("MyAgreementPercent", static_cast<int>(share + 0.5));
     RecordProperty("MyAgreementWithinLookaheadPercent", static_cast<int>(shareInLookahead + 0.5));
+    // Just under what the search achieves (76 % and 96 %), so that a regression fails.
+    EXPECT_GE(share, 75.0);
+    EXPECT_GE(shareInLookahead, 95.0);
 }
 
 // Moving players and random lookaheads: only that every answer is finite

@@ -16,7 +16,7 @@ struct RoleOnly : TeamPositioning {
     int role;
 };
 
-struct ReachSearch : ::testing::Test, InterceptWorld {
+struct ActiveInterception : ::testing::Test, InterceptWorld {
     TraceCapture trace;
 
     InterceptInfo Search(char side, int n, float power, int lookahead, const Vector& ball, const Vector& ballVel)
@@ -32,7 +32,7 @@ struct ReachSearch : ::testing::Test, InterceptWorld {
 // The ball rolls from (0, 10) along +x at 2.0: after t cycles it is at
 // x = 0, 2, 3.88, 5.65, 7.31, 8.87, 10.34, 11.72. Teammate 3 waits without
 // dashing (power 0) on that line; his reach is 0.95 x 1.085 = 1.031.
-TEST_F(ReachSearch, CoarseStepsRefineToTheFirstCycleInReach)
+TEST_F(ActiveInterception, CoarseStepsRefineToTheFirstCycleInReach)
 {
     struct Row {
         float x;
@@ -66,7 +66,7 @@ TEST_F(ReachSearch, CoarseStepsRefineToTheFirstCycleInReach)
     }
 }
 
-TEST_F(ReachSearch, AStepOfZeroStillEnds)
+TEST_F(ActiveInterception, AStepOfZeroStillEnds)
 {
     m.intercept_step = 0;
     Held('l', 3, Vector(6.5f, 10));
@@ -74,7 +74,7 @@ TEST_F(ReachSearch, AStepOfZeroStillEnds)
 }
 
 // A ball at rest 2.1 or less from a player who does not move: only the reach decides.
-TEST_F(ReachSearch, GoaliesReachFartherThanFieldPlayers)
+TEST_F(ActiveInterception, GoaliesReachFartherThanFieldPlayers)
 {
     struct Row {
         const char* what;
@@ -105,7 +105,7 @@ TEST_F(ReachSearch, GoaliesReachFartherThanFieldPlayers)
     }
 }
 
-TEST_F(ReachSearch, ATeammateFacingAwaySpendsOneCycleTurning)
+TEST_F(ActiveInterception, ATeammateFacingAwaySpendsOneCycleTurning)
 {
     const Vector ball(10, 0);
     auto cycles = [&](char side, bool bodyKnown) {
@@ -130,7 +130,7 @@ TEST_F(ReachSearch, ATeammateFacingAwaySpendsOneCycleTurning)
     }
 }
 
-TEST_F(ReachSearch, ABallLeavingFarBeyondThePitchEndsTheSearch)
+TEST_F(ActiveInterception, ABallLeavingFarBeyondThePitchEndsTheSearch)
 {
     Held('r', 3, Vector(0, 20));
     const InterceptInfo r = Search('r', 3, 100, 1000, Vector(0, 0), Vector(400, 0));

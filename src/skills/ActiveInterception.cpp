@@ -1,3 +1,4 @@
+// ActionInfo: the step-wise search of any player's interception of a moving ball.
 #include <algorithm>
 #include <cmath>
 
