@@ -16,13 +16,3 @@ void RegisterTeamProviders()
     SetFormationQueries(&ThePlayPosition);
     SetCycleDecision(behave);
 }
-
-void UnregisterTeamProviders()
-{
-    SetVisionEvents(nullptr);
-    SetSetPlayEvents(nullptr);
-    SetTeamPositioning(nullptr);
-    SetOnBallQueries(nullptr);
-    SetFormationQueries(nullptr);
-    SetCycleDecision(nullptr);
-}

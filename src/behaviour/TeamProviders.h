@@ -4,7 +4,5 @@
 // Start-up: registers with each lower layer the object that answers what it
 // asks of the layers above it, and behave as the per-cycle decision.
 void RegisterTeamProviders();
-// Puts every lower layer back on its neutral answers (tests).
-void UnregisterTeamProviders();
 
 #endif

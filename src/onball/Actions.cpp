@@ -1,8 +1,3 @@
 #include "onball/Actions.h"
 
 Actions TheActions;
-
-Kick& SharedKick()
-{
-    return TheActions;
-}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "onball/Actions.h"
 #include "runtime/Memory.h"
 
 OnBallServices TheOnBallServices;
@@ -19,6 +20,11 @@ bool OnBallServices::OpponentGoalieOutOfGoal(float s) const
 float OnBallServices::MaxPassDistance() const
 {
     return pass.GetMaxPassDistance();
+}
+
+Kick& OnBallServices::SharedKick()
+{
+    return TheActions;
 }
 
 bool IsOpponentGoalieOutOfGoal(float s)

@@ -12,6 +12,7 @@ public:
     float ShootProbability(int n, float sideFactor, const Vector& from) override;
     bool OpponentGoalieOutOfGoal(float s) const override;
     float MaxPassDistance() const override;
+    Kick& SharedKick() override;
 
 private:
     ShootSkills::Shoot shoot;

@@ -9,6 +9,7 @@
 #include "skills/Dribble.h"
 #include "skills/DribbleGeometry.h"
 #include "skills/Kick.h"
+#include "skills/OnBallQueries.h"
 #include "skills/VisualControl.h"
 #include "utility/MyError.h"
 #include "utility/NumericUtils.h"
@@ -178,7 +179,7 @@ int Dribble::ControllingDribble(Vector* planned)
     }
     ControllingDribbleLook(w.Length(), vel);
     if (vel.x == 0 && vel.y == 0) {
-        SharedKick().ExecuteStopBall();
+        TheOnBallQueries().SharedKick().ExecuteStopBall();
     } else {
         TraceLog(kTraceLevel,
                  "CD: make kick with vel (%.2f,%.2f); dist after kick %.3f (collision val: %.3f;kickable area %.2f)",

@@ -38,7 +38,7 @@ enum TurnBallMode : int {
 };
 
 // The state of a multi-cycle smart kick: the last request and what came of
-// it. The on-ball decision maker holds one (SharedKick), each dribble its own.
+// it. The on-ball decision maker holds one (OnBallQueries::SharedKick), each dribble its own.
 // Speeds in metres per cycle; directions in degrees relative to my body
 // unless said otherwise. Everything works on the world model of Mem.
 class Kick {
@@ -101,9 +101,5 @@ public:
 float stopball(KickCommand& cmd);
 // Moves the ball around me to the body-relative angle at distance radius.
 KickResult turnball(float angle, TurnDirection turnDirection, KickCommand& cmd, TurnBallMode mode, float radius);
-
-// The kick-skills state of the on-ball decision maker: the set plays, the
-// goalie, the scenarios and every kick outside a dribble use it.
-Kick& SharedKick();
 
 #endif

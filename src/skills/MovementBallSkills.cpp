@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "runtime/Memory.h"
+#include "skills/Kick.h"
 #include "skills/Movement.h"
+#include "skills/OnBallQueries.h"
 #include "skills/ScanFace.h"
 #include "utility/MyError.h"
 #include "utility/NumericUtils.h"
@@ -53,7 +55,7 @@ KickResult clear_ball()
 
     const float kickDirection = GetNormalizeAngleDeg(bestDirection - m.MyBodyAng());
     TraceLog(30, "clear_ball: target ang == %.1f", static_cast<double>(kickDirection));
-    return SharedKick().SmartKick(2 * m.ball_speed_max, kickDirection, KT_Safe, false);
+    return TheOnBallQueries().SharedKick().SmartKick(2 * m.ball_speed_max, kickDirection, KT_Safe, false);
 }
 
 int recover()
@@ -64,5 +66,5 @@ int recover()
 
 void stop_ball()
 {
-    SharedKick().ExecuteStopBall();
+    TheOnBallQueries().SharedKick().ExecuteStopBall();
 }

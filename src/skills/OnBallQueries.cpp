@@ -1,5 +1,7 @@
 #include "skills/OnBallQueries.h"
 
+#include "skills/Kick.h"
+
 float OnBallQueries::ShootProbability(int /*n*/, float /*sideFactor*/, const Vector& /*from*/)
 {
     return 0;
@@ -13,4 +15,10 @@ bool OnBallQueries::OpponentGoalieOutOfGoal(float /*s*/) const
 float OnBallQueries::MaxPassDistance() const
 {
     return 0;
+}
+
+Kick& OnBallQueries::SharedKick()
+{
+    static Kick own;
+    return own;
 }

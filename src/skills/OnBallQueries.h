@@ -4,9 +4,12 @@
 #include "geometry/Vector.h"
 #include "utility/ProviderSlot.h"
 
+class Kick;
+
 // What the skills ask of the on-ball decisions. The on-ball decisions
 // implement it and start-up registers it; until then no shot scores, their
-// goalie stays in his goal and no pass is long enough to look for.
+// goalie stays in his goal, no pass is long enough to look for, and the
+// skills keep a kick state of their own.
 class OnBallQueries {
 public:
     virtual ~OnBallQueries() = default;
@@ -18,6 +21,9 @@ public:
     virtual bool OpponentGoalieOutOfGoal(float s) const;
     // The longest pass the pass evaluation considers.
     virtual float MaxPassDistance() const;
+    // The kick-skills state of the on-ball decision maker: the set plays, the
+    // goalie, the scenarios and every kick outside a dribble use it.
+    virtual Kick& SharedKick();
 };
 
 // nullptr restores the answers given before the on-ball decisions are there.

@@ -4,7 +4,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,10 +24,26 @@ int Rank(const std::string& folder)
     return it == kOrder.end() ? -1 : static_cast<int>(it - kOrder.begin());
 }
 
+// The header named by `#include "folder/..."`, else empty.
+std::string IncludedHeader(const std::string& line)
+{
+    const std::size_t hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line[hash] != '#')
+        return "";
+    const std::size_t word = line.find_first_not_of(" \t", hash + 1);
+    if (word == std::string::npos || line.compare(word, 7, "include") != 0)
+        return "";
+    const std::size_t open = line.find('"', word + 7);
+    const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos)
+        return "";
+    const std::string header = line.substr(open + 1, close - open - 1);
+    return header.find('/') == std::string::npos ? "" : header;
+}
+
 // Every include of a folder that `folder` may not use, as "file:line: include".
 std::vector<std::string> UpwardIncludes(const std::filesystem::path& root)
 {
-    static const std::regex include(R"(^\s*#\s*include\s*"(([^/"]+)/[^"]*)\")");
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file())
@@ -45,10 +60,11 @@ std::vector<std::string> UpwardIncludes(const std::filesystem::path& root)
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch m;
-            if (!std::regex_search(line, m, include) || m[1] == kAllowedEverywhere)
+            const std::string header = IncludedHeader(line);
+            if (header.empty() || header == kAllowedEverywhere)
                 continue;
-            if (Rank(m[2]) > own || Rank(m[2]) < 0)
+            const int used = Rank(header.substr(0, header.find('/')));
+            if (used > own || used < 0)
                 found.push_back(relative.string() + ":" + std::to_string(number) + ": " + line);
         }
     }

@@ -2,7 +2,13 @@
 #define QUORVANE_TESTS_SUPPORT_PROVIDERS_H
 
 #include "behaviour/TeamProviders.h"
+#include "runtime/CycleHandlers.h"
+#include "runtime/FormationQueries.h"
+#include "skills/OnBallQueries.h"
+#include "skills/TeamPositioning.h"
 #include "utility/ProviderSlot.h"
+#include "worldmodel/SetPlayEvents.h"
+#include "worldmodel/VisionEvents.h"
 
 // One provider registered for the life of the object; the neutral answers
 // come back after it, so that tests stay independent.
@@ -17,7 +23,15 @@ struct ScopedProvider {
 // Every provider the player registers at start-up, for tests of the whole player.
 struct WholeTeam {
     WholeTeam() { RegisterTeamProviders(); }
-    ~WholeTeam() { UnregisterTeamProviders(); }
+    ~WholeTeam()
+    {
+        SetTeamPositioning(nullptr);
+        SetOnBallQueries(nullptr);
+        SetSetPlayEvents(nullptr);
+        SetVisionEvents(nullptr);
+        SetFormationQueries(nullptr);
+        SetCycleDecision(nullptr);
+    }
     WholeTeam(const WholeTeam&) = delete;
     WholeTeam& operator=(const WholeTeam&) = delete;
 };
