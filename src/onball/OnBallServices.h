@@ -16,7 +16,7 @@ public:
 
 private:
     ShootSkills::Shoot shoot;
-    const PassSkills::newPass::Pass pass;
+    PassSkills::newPass::Pass pass;
 };
 
 extern OnBallServices TheOnBallServices;
