@@ -58,8 +58,8 @@ public:
     bool FastestOpponentCanIntercept() const { return fastestOpponentCanIntercept; }
     Vector FastestTeammateInterceptPoint() const { return fastestTeammatePoint; }
     Vector FastestOpponentInterceptPoint() const { return fastestOpponentPoint; }
-    // TeammateFirstToBall and OpponentFirstToBall, of which exactly one
-    // holds, compare the two cycle counts above.
+    // TeammateFirstToBall and OpponentFirstToBall (exactly one holds) come
+    // from TeamPositioning and compare the two cycle counts above.
 
     // ---- Pass lines and ball points ----
     // The smallest angle at `from` between the line to `to` and an opponent
