@@ -8,7 +8,7 @@
 #include "coordination/SayAlphabet.h"
 #include "coordination/SayCursor.h"
 #include "coordination/ScenarioMessages.h"
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 Communicate::Communicate()
 {
@@ -64,7 +64,7 @@ bool Communicate::SayNow()
         return false;
 
     std::memset(SayMessage, 0, sizeof(SayMessage));
-    ScenarioMessages& scenarios = GetScenarioMessages();
+    ScenarioMessages& scenarios = TheScenarioMessages();
     bool ready = scenarios.IsRunning() && scenarios.SayScenarioBallInfo(SayMessage);
     if (!ready) {
         std::memset(SayMessage, 0, sizeof(SayMessage));

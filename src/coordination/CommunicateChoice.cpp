@@ -1,6 +1,8 @@
-// Communicate: whom to hear and what to say, as far as it is decided yet:
-// everyone may speak and tells where he and the ball are.
+// Communicate: whom to hear and what to say.
 #include "coordination/Communicate.h"
+
+// Until the attention and the say choice are decided here, everyone may
+// speak and tells where he and the ball are.
 
 void Communicate::PrepareSay() {}
 

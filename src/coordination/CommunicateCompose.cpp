@@ -5,7 +5,7 @@
 #include "coordination/Communicate.h"
 #include "coordination/SayCursor.h"
 #include "coordination/TransferCoders.h"
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 namespace {
 

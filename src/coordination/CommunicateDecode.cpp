@@ -9,7 +9,7 @@
 #include "coordination/TeamPlayMessages.h"
 #include "coordination/ThroughPassMessages.h"
 #include "coordination/TransferCoders.h"
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ void Communicate::DecodeTeammateMessage(char* text, int type, int sender, const 
 {
     DebugLog(50, "Recieved msg from: %.0f(type: %.0f)", static_cast<double>(sender), static_cast<double>(type));
     SayCursor cursor(text);
-    if (GetTeamPlayMessages().HearRestMessage(type, cursor, sender, time))
+    if (TheTeamPlayMessages().HearRestMessage(type, cursor, sender, time))
         return;
-    ScenarioMessages& scenarios = GetScenarioMessages();
-    ThroughPassMessages& throughPass = GetThroughPassMessages();
+    ScenarioMessages& scenarios = TheScenarioMessages();
+    ThroughPassMessages& throughPass = TheThroughPassMessages();
 
     switch (type) {
     case SMT_MeBall:
@@ -144,7 +144,7 @@ bool Communicate::DecodeQuestion(SayCursor& cursor, int sender)
         QuestionOpen = false;
         QuestionCode = code;
         DebugLog(50, "Communicate: set SetPlay scenario %d", code == 7 ? 1 : 2);
-        GetTeamPlayMessages().SetScenario(code == 7 ? 1 : -1);
+        TheTeamPlayMessages().SetScenario(code == 7 ? 1 : -1);
         return false;
     }
     const bool aboutPlayer = code != 0 && code != 5 && code != 9;
@@ -184,7 +184,7 @@ void Communicate::DecodeFastestReport(char* text, int type, int sender, const Ti
     const int teammate = type - 50;
     if (ValidPlayerNumber(teammate)) {
         const Vector from = TeammatePositionValid(sender) > 0 ? TeammateAbsolutePosition(sender) : Vector(-100, -100);
-        GetTeamPlayMessages().UpdateCommFastest(teammate, Vector::Distance(from, Vector(ball.x, ball.y)),
+        TheTeamPlayMessages().UpdateCommFastest(teammate, Vector::Distance(from, Vector(ball.x, ball.y)),
                                                 Aged(ball_conf_decay, ball.conf), Aged(ball_conf_decay, velConf));
     } else {
         MyErrorF("Fastest-player report from %d about no teammate (%d) dropped", sender, teammate);

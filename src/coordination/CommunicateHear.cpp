@@ -3,7 +3,7 @@
 
 #include "coordination/Communicate.h"
 #include "coordination/SayAlphabet.h"
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "coordination/SayAlphabet.h"
 #include "coordination/TransferObject.h"
-#include "geometry/MyError.h"
+#include "utility/MyError.h"
 
 SayCursor& SayCursor::operator<<(int value)
 {

@@ -1,27 +1,20 @@
 #include "coordination/ScenarioMessages.h"
 
-namespace {
-
-class NeutralScenarios final : public ScenarioMessages {
-public:
-    bool ScenariosLoaded() const override { return false; }
-    bool IsRunning() const override { return false; }
-    void HearStartScenario(char*) override {}
-    void HearStopScenario() override {}
-    bool SayScenarioBallInfo(char*) override { return false; }
-};
-
-NeutralScenarios gNeutral;
-ScenarioMessages* gProvider = &gNeutral;
-
-} // namespace
-
-void SetScenarioMessages(ScenarioMessages* provider)
+bool ScenarioMessages::ScenariosLoaded() const
 {
-    gProvider = provider != nullptr ? provider : &gNeutral;
+    return false;
 }
 
-ScenarioMessages& GetScenarioMessages()
+bool ScenarioMessages::IsRunning() const
 {
-    return *gProvider;
+    return false;
+}
+
+void ScenarioMessages::HearStartScenario(char* /*text*/) {}
+
+void ScenarioMessages::HearStopScenario() {}
+
+bool ScenarioMessages::SayScenarioBallInfo(char* /*message*/)
+{
+    return false;
 }

@@ -1,25 +1,33 @@
 #ifndef QUORVANE_COORDINATION_SCENARIOMESSAGES_H
 #define QUORVANE_COORDINATION_SCENARIOMESSAGES_H
 
-// What the team messages ask of the scenario engine. The engine registers
-// its own at start-up; until then a neutral one has no scenarios.
+#include "utility/ProviderSlot.h"
+
+// What the team messages ask of the scenario engine. The engine implements
+// it and start-up registers it; until then no scenario is loaded or runs.
 class ScenarioMessages {
 public:
     virtual ~ScenarioMessages() = default;
 
-    virtual bool ScenariosLoaded() const = 0;
-    virtual bool IsRunning() const = 0;
+    virtual bool ScenariosLoaded() const;
+    virtual bool IsRunning() const;
     // The text starts after the type symbol and holds the whole layout,
     // already checked against the alphabet.
-    virtual void HearStartScenario(char* text) = 0;
-    virtual void HearStopScenario() = 0;
+    virtual void HearStartScenario(char* text);
+    virtual void HearStopScenario();
     // Writes this cycle's report of the running scenario, type symbol
-    // first, into a message of ten symbols; false when I have no part in it.
-    virtual bool SayScenarioBallInfo(char* message) = 0;
+    // first, into a message of ten symbols; false when I have no role in it.
+    virtual bool SayScenarioBallInfo(char* message);
 };
 
-// nullptr restores the neutral one.
-void SetScenarioMessages(ScenarioMessages* provider);
-ScenarioMessages& GetScenarioMessages();
+// nullptr restores having no scenarios.
+inline void SetScenarioMessages(ScenarioMessages* provider)
+{
+    ProviderSlot<ScenarioMessages>::Set(provider);
+}
+inline ScenarioMessages& TheScenarioMessages()
+{
+    return ProviderSlot<ScenarioMessages>::Get();
+}
 
 #endif

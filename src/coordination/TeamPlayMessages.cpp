@@ -1,25 +1,13 @@
 #include "coordination/TeamPlayMessages.h"
 
-namespace {
-
-class NeutralTeamPlay final : public TeamPlayMessages {
-public:
-    void UpdateCommFastest(int, float, float, float) override {}
-    bool HearRestMessage(int, SayCursor&, int, const Time&) override { return false; }
-    void SetScenario(int) override {}
-};
-
-NeutralTeamPlay gNeutral;
-TeamPlayMessages* gProvider = &gNeutral;
-
-} // namespace
-
-void SetTeamPlayMessages(TeamPlayMessages* provider)
+void TeamPlayMessages::UpdateCommFastest(int /*teammate*/, float /*distance*/, float /*posConf*/,
+                                         float /*velConf*/)
 {
-    gProvider = provider != nullptr ? provider : &gNeutral;
 }
 
-TeamPlayMessages& GetTeamPlayMessages()
+bool TeamPlayMessages::HearRestMessage(int /*type*/, SayCursor& /*cursor*/, int /*sender*/, const Time& /*time*/)
 {
-    return *gProvider;
+    return false;
 }
+
+void TeamPlayMessages::SetScenario(int /*sign*/) {}

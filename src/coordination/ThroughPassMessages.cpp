@@ -1,25 +1,7 @@
 #include "coordination/ThroughPassMessages.h"
 
-namespace {
+void ThroughPassMessages::RecievedBeginThroughPass(char* /*text*/, int /*sender*/, const Time& /*heard*/) {}
 
-class NeutralThroughPass final : public ThroughPassMessages {
-public:
-    void RecievedBeginThroughPass(char*, int, const Time&) override {}
-    void RecievedAnswerThroughPass(char*, int, const Time&) override {}
-    void CancelThroughPass() override {}
-};
+void ThroughPassMessages::RecievedAnswerThroughPass(char* /*text*/, int /*sender*/, const Time& /*heard*/) {}
 
-NeutralThroughPass gNeutral;
-ThroughPassMessages* gProvider = &gNeutral;
-
-} // namespace
-
-void SetThroughPassMessages(ThroughPassMessages* provider)
-{
-    gProvider = provider != nullptr ? provider : &gNeutral;
-}
-
-ThroughPassMessages& GetThroughPassMessages()
-{
-    return *gProvider;
-}
+void ThroughPassMessages::CancelThroughPass() {}
