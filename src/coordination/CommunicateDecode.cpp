@@ -115,7 +115,8 @@ void Communicate::DecodeTeammateMessage(char* text, int type, int sender, const 
         const int player = DecodePlayer(cursor, sender, time);
         // He has the ball: he stands where I see it.
         if (player != sender && BallPositionValid() > 0)
-            HearPlayer(MySide, sender, BallX(), BallY(), BallPositionValid(), BallDistance(), time);
+            HearPlayer(MySide, sender, BallX(), BallY(), BallPositionValid(), MyPosValid() > 0 ? BallDistance() : 0,
+                       time);
         return;
     }
     case SMT_Empty:
