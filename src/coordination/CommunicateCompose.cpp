@@ -20,7 +20,7 @@ void WritePosition(SayCursor& cursor, const Vector& p, float conf)
     cursor << TransferXCoor(p.x) << TransferYCoor(p.y) << TransferConf(conf);
 }
 
-// Reported positions lie on the pitch, in whole metres from its centre.
+// Reported positions are held on the pitch, its half length and width cut to whole metres.
 Vector OnPitch(const OptionInfo& options, const Vector& p)
 {
     const float halfLength = std::trunc(options.pitch_length / 2);
