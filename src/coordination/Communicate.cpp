@@ -1,41 +1,87 @@
+// Communicate: the say buffers, queued messages and the per-cycle say decision.
 #include "coordination/Communicate.h"
 
-Communicate::Communicate() = default;
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "coordination/SayAlphabet.h"
+#include "coordination/SayCursor.h"
+#include "coordination/ScenarioMessages.h"
+#include "utility/MyError.h"
+
+Communicate::Communicate()
+{
+    std::fill(std::begin(ReportedOpponentConf), std::end(ReportedOpponentConf), kNotReported);
+}
 
 void Communicate::InitSayBuffers()
 {
-    const std::size_t size = say_msg_size > 0 ? static_cast<std::size_t>(say_msg_size) : 0;
-    SayCommand.assign(size + 9, '\0');
-    SayMessage.assign(size, '\0');
-    PendingMessage.assign(size, '\0');
+    std::memset(SayCommand, 0, sizeof(SayCommand));
+    std::memset(SayMessage, 0, sizeof(SayMessage));
+    std::memset(PendingMessage, 0, sizeof(PendingMessage));
+    SayPending = false;
 }
 
 void Communicate::QueueSayMessage(const char* message)
 {
+    if (message == nullptr) {
+        MyError("QueueSayMessage: no message");
+        return;
+    }
+    std::memset(PendingMessage, 0, sizeof(PendingMessage));
+    std::memcpy(PendingMessage, message, strnlen(message, kSayMessageSymbols));
     SayPending = true;
-    std::size_t n = 0;
-    for (; n < PendingMessage.size() && message[n] != '\0'; ++n)
-        PendingMessage[n] = message[n];
-    for (; n < PendingMessage.size(); ++n)
-        PendingMessage[n] = '\0';
+}
+
+void Communicate::SayQuestion(int code, int player)
+{
+    char message[kSayMessageRoom] = {};
+    SayCursor cursor(message);
+    cursor << SMT_Question << code << std::clamp(player, -11, kSayAlphabetSize - 12) + 11;
+    for (int i = 0; i < 7; ++i)
+        cursor << 0;
+    QueueSayMessage(message);
 }
 
 bool Communicate::SayNow()
 {
-    if (!communicate || CurrentTime.cycle == 0 || ClockStopped)
+    if (!communicate)
         return false;
-    if (LastSayAskTime.cycle == CurrentTime.cycle)
+    if (CurrentTime.cycle == 0 || ClockStopped || LastSayTime.cycle == CurrentTime.cycle)
         return false;
-    LastSayAskTime = CurrentTime;
-    if (!SayPending)
-        return false;
-    SayPending = false;
-    SayMessage = PendingMessage;
-    SayCommand = "(say \"";
-    SayCommand.append(SayMessage.c_str());
-    SayCommand.append("\")");
     LastSayTime = CurrentTime;
-    return true;
+    PrepareSay();
+
+    // A message queued by the decision goes out whoever I am.
+    if (SayPending) {
+        SayPending = false;
+        std::memcpy(SayMessage, PendingMessage, sizeof(SayMessage));
+        BuildSayCommand();
+        return true;
+    }
+    if (!MayComposeOwnMessage())
+        return false;
+
+    std::memset(SayMessage, 0, sizeof(SayMessage));
+    ScenarioMessages& scenarios = TheScenarioMessages();
+    bool ready = scenarios.IsRunning() && scenarios.SayScenarioBallInfo(SayMessage);
+    if (!ready) {
+        std::memset(SayMessage, 0, sizeof(SayMessage));
+        const int type = ChooseSayType();
+        SayCursor(SayMessage) << type;
+        ready = ComposeSayMessage(SayMessage + 1, type);
+    }
+    if (ready)
+        BuildSayCommand();
+    std::memset(SayMessage, 0, sizeof(SayMessage));
+    return ready;
 }
 
-void Communicate::ParseHearMessage(const char* /*text*/, const Time& /*time*/) {}
+void Communicate::BuildSayCommand()
+{
+    // The message ends at its first NUL; the zero symbol is a space.
+    SayMessage[kSayMessageSymbols] = '\0';
+    const int length = static_cast<int>(strnlen(SayMessage, kSayMessageSymbols));
+    std::snprintf(SayCommand, sizeof(SayCommand), "(say \"%.*s\")", length, SayMessage);
+}

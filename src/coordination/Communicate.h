@@ -1,36 +1,106 @@
 #ifndef QUORVANE_COORDINATION_COMMUNICATE_H
 #define QUORVANE_COORDINATION_COMMUNICATE_H
 
-#include <map>
-#include <string>
-
+#include "coordination/SayMessageType.h"
 #include "skills/ActionInfo.h"
 
-// Team messages over the server's say channel.
+class SayCursor;
+
+// Team messages over the server's say channel: composing and saying them,
+// hearing and decoding a teammate's.
 class Communicate : public ActionInfo {
 public:
     Communicate();
     ~Communicate() override = default;
 
-    // Sizes the say buffers from `say_msg_size`; once side and number are known.
+    // ---- Saying ------------------------------------------------------------
+    // Clears the say buffers; they hold ten symbols even when the server's
+    // say_msg_size is smaller.
     void InitSayBuffers();
-    // Queues a composed message of `say_msg_size` symbols for the next say.
+    // Queues a ready-made message (up to ten symbols, ended early by a NUL)
+    // for this cycle's say; a later call in the cycle replaces it.
     void QueueSayMessage(const char* message);
-    // True when a say command is to go out in this tick; at most once per cycle.
+    // Queues a question: its code and the player it is about.
+    void SayQuestion(int code, int player);
+    // The per-cycle say decision: true when SayCommandText is to go out now.
     bool SayNow();
-    // A heard message of a player (not the referee, not a coach).
+    const char* SayCommandText() const { return SayCommand; }
+
+    // The standard field groups, written at the cursor, which they advance.
+    // An unknown thing is written as zero symbols.
+    void EncodeMyPosition(SayCursor& cursor) const;
+    void EncodeBallPosition(SayCursor& cursor) const;
+    void EncodeBallVelocity(SayCursor& cursor) const;
+    // Teammate n > 0, opponent -n; with the number symbol when asked.
+    void EncodePlayer(int n, SayCursor& cursor, bool withNumber) const;
+    // The layout of the type after its type symbol. Refuses the types that
+    // only their own protocols can fill (5, 7, 9 to 13) and non-types.
+    bool ComposeSayMessage(char* text, int type) const;
+
+    // ---- Hearing -----------------------------------------------------------
+    // A heard "(hear" of a player: the text after the time.
     void ParseHearMessage(const char* text, const Time& time);
+    // The message from its opening quote on, from teammate `sender`.
+    void HearTeammateMessage(const char* text, int sender, const Time& time);
+    // The checked message after its type symbol: its whole layout is there.
+    void DecodeTeammateMessage(char* text, int type, int sender, const Time& time);
 
-    const char* SayCommandText() const { return SayCommand.c_str(); }
+    // Group decoders; each advances the cursor by its group, used or not.
+    void DecodeSenderPosition(SayCursor& cursor, int sender, const Time& time);
+    // P then the number symbol; the signed player number, 0 when unused.
+    int DecodePlayer(SayCursor& cursor, int sender, const Time& time);
+    // P of the given player (teammate n, opponent -n), without number symbol.
+    int DecodePlayer(SayCursor& cursor, int sender, const Time& time, int player);
+    void DecodeBall(SayCursor& cursor, int sender, const Time& time);
+    void DecodeBallWithVelocity(SayCursor& cursor, int sender, const Time& time);
+    // With a given velocity; a confidence of -1 is read from one symbol.
+    void DecodeBallWithVelocity(SayCursor& cursor, int sender, const Time& time, const Vector& velocity,
+                                float velConf);
+    void UpdateHeardBallConfs(float posConf, float velConf, const Time& time);
 
-    std::map<int, Time> LastHeardTime;
-    Time LastSayAskTime{-1, 0};
-    Time LastSayTime{-1, 0};
-    std::string SayCommand;
-    std::string SayMessage;
-    std::string PendingMessage;
+    // Room of a message buffer: ten symbols and a NUL.
+    static constexpr int kSayMessageRoom = kSayMessageSymbols + 1;
+    // "(say \"" + ten symbols + "\")" + NUL.
+    static constexpr int kSayCommandRoom = kSayMessageSymbols + 9;
+    // What ReportedOpponentConf holds for an opponent nobody talked about.
+    static constexpr float kNotReported = -1;
+
+    char SayCommand[kSayCommandRoom] = {};
+    char SayMessage[kSayMessageRoom] = {};
+    char PendingMessage[kSayMessageRoom] = {};
     bool SayPending = false;
-    int QuestionState = 0;
+    Time LastSayTime{-1, 0};
+    // The player the chosen type reports, or the subject of a heard
+    // question: teammate n > 0, opponent -n.
+    int ReportPlayer = 0;
+
+    Time LastHeardTime{-1, 0};
+    // The best ball confidences heard lately, aged once, and when.
+    float HeardBallConf = 0;
+    float HeardBallVelConf = 0;
+    Time HeardBallTime{0, 0};
+    Time HeardBallVelTime{0, 0};
+    // By opponent number: the confidence our players last talked about him
+    // with; kNotReported for none.
+    float ReportedOpponentConf[kMaxTeamSize + 1];
+    bool QuestionOpen = false;
+    int QuestionCode = 0;
+    int QuestionAsker = 0;
+
+private:
+    // The say choice's steps; this slice answers for everyone alike.
+    void PrepareSay();
+    bool MayComposeOwnMessage() const;
+    int ChooseSayType();
+
+    void BuildSayCommand();
+    // Answers whether it went on reading the message.
+    bool DecodeQuestion(SayCursor& cursor, int sender);
+    void DecodeFastestReport(char* text, int type, int sender, const Time& time);
+    int UseHeardPlayer(float x, float y, float conf, int player, int sender, const Time& time);
+    void UseHeardBall(float x, float y, float posConf, const Vector& velocity, float velConf, int sender,
+                      const Time& time);
+    bool ValidPlayerNumber(int n) const;
 };
 
 #endif

@@ -39,3 +39,8 @@ int CharToCode(char ch)
         MyError("not right val in decode function");
     return code;
 }
+
+bool IsSayChar(char ch)
+{
+    return kReverse.code[static_cast<unsigned char>(ch)] != kNotASayCode;
+}

@@ -10,5 +10,8 @@ constexpr int kNotASayCode = 777;
 char CodeToChar(int value);
 // The value of an alphabet character; kNotASayCode otherwise.
 int CharToCode(char ch);
+// Whether the character belongs to the alphabet; unlike CharToCode it
+// reports nothing, so heard text can be checked before it is read.
+bool IsSayChar(char ch);
 
 #endif

@@ -1,11 +1,17 @@
 #include "coordination/SayCursor.h"
 
+#include <algorithm>
+
 #include "coordination/SayAlphabet.h"
 #include "coordination/TransferObject.h"
+#include "utility/MyError.h"
 
 SayCursor& SayCursor::operator<<(int value)
 {
-    *at++ = CodeToChar(value);
+    const int held = std::clamp(value, 0, kSayAlphabetSize - 1);
+    if (held != value)
+        MyErrorF("say symbol %d out of range, sent as %d", value, held);
+    *at++ = CodeToChar(held);
     return *this;
 }
 

@@ -12,7 +12,9 @@ class SayCursor {
 public:
     explicit SayCursor(char* text) : at(text) {}
 
-    // One symbol of a value 0..73.
+    // One symbol of a value 0..73; a value outside is reported and held at
+    // the nearer end, so a message never carries a character that hearers
+    // would refuse.
     SayCursor& operator<<(int value);
     // The coder's symbols, one or two.
     SayCursor& operator<<(const TransferObject& coder);
@@ -23,6 +25,9 @@ public:
     SayCursor& operator>>(char& value) = delete;
     // Decodes the coder's symbols into its target.
     SayCursor& operator>>(const TransferObject& coder);
+
+    // The text from the cursor on.
+    char* Text() const { return at; }
 
 private:
     char* at;

@@ -3,7 +3,7 @@
 
 #include "coordination/TransferObject.h"
 
-// An x coordinate in 0.1 m steps, two symbols.
+// An x coordinate in 0.1 m steps, two symbols; held in -52..488.1.
 class TransferXCoor final : public TransferObject {
 public:
     explicit TransferXCoor(float x) : TransferObject(x) {}
@@ -18,7 +18,7 @@ private:
     int Code() const;
 };
 
-// A y coordinate in whole metres, one symbol.
+// A y coordinate in whole metres, one symbol; held in -34..39.
 class TransferYCoor final : public TransferObject {
 public:
     explicit TransferYCoor(float y) : TransferObject(y) {}
@@ -29,8 +29,8 @@ public:
     void Decode(const char* text) const override;
 };
 
-// A confidence in 0.01 steps above 0.5, one symbol; 0.5 or less is the
-// "unknown" mark and decodes as 0.
+// A confidence in 0.01 steps above 0.5, one symbol, held at most 1.23;
+// 0.5 or less is the "unknown" mark and decodes as 0.
 class TransferConf final : public TransferObject {
 public:
     explicit TransferConf(float conf) : TransferObject(conf) {}
@@ -41,7 +41,7 @@ public:
     void Decode(const char* text) const override;
 };
 
-// One velocity component in 0.01 steps from -3 on, two symbols.
+// One velocity component in 0.01 steps, two symbols; held in -3..51.01.
 class TransferVel final : public TransferObject {
 public:
     explicit TransferVel(float vel) : TransferObject(vel) {}

@@ -68,4 +68,15 @@ TEST(SayCursor, ReadsStopAtTheEndOfShortHeardText)
     EXPECT_FLOAT_EQ(y, 0.0f);
 }
 
+TEST(SayCursor, ASingleValueOutsideTheAlphabetIsReportedAndHeldAtTheEnd)
+{
+    char buffer[4] = {};
+    TraceCapture capture;
+    SayCursor(buffer) << 74 << -5 << 73;
+    EXPECT_STREQ(buffer, "z z");
+    EXPECT_EQ(capture.Count("say symbol 74 out of range, sent as 73"), 1);
+    EXPECT_EQ(capture.Count("say symbol -5 out of range, sent as 0"), 1);
+    EXPECT_EQ(capture.Lines().size(), 2u);
+}
+
 } // namespace

@@ -87,47 +87,44 @@ TEST(TransferCoders, EncodeAndDecodeInTheirSteps)
     EXPECT_TRUE(capture.Lines().empty());
 }
 
-TEST(TransferCoders, OutOfRangeAndNonFiniteValuesGiveTheExclamationMark)
+TEST(TransferCoders, OutOfRangeAndNonFiniteValuesAreHeldAtTheEndsOfTheRange)
 {
+    // Hearers refuse a message with a character outside the alphabet, so a
+    // value beyond a coder's range goes out as the nearest one it carries.
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         Kind kind;
         float value;
-        const char* symbols; // '?' stands for any alphabet character
+        const char* symbols;
+        float decoded;
     } cases[] = {
-        {Kind::X, -52.5f, " !"},
-        {Kind::X, -52.1f, " !"},
-        {Kind::X, 1e10f, "!?"},
-        {Kind::X, -1e10f, "!!"},
-        {Kind::X, inf, "!?"},
-        {Kind::X, -inf, "!!"},
-        {Kind::X, nan, "!!"},
-        {Kind::Y, 39.5f, "!"},
-        {Kind::Y, -34.5f, "!"},
-        {Kind::Y, 3e9f, "!"},
-        {Kind::Y, -inf, "!"},
-        {Kind::Y, nan, "!"},
-        {Kind::Conf, 2.0f, "!"},
-        {Kind::Conf, 1e30f, "!"},
-        {Kind::Conf, nan, "!"},
-        {Kind::Vel, -3.5f, " !"},
-        {Kind::Vel, 1e12f, "!?"},
-        {Kind::Vel, -inf, "!!"},
-        {Kind::Vel, nan, "!!"},
+        {Kind::X, -52.5f, "  ", -52.0f},
+        {Kind::X, -52.1f, "  ", -52.0f},
+        {Kind::X, 1e10f, "zy", 488.1f},
+        {Kind::X, -1e10f, "  ", -52.0f},
+        {Kind::X, inf, "zy", 488.1f},
+        {Kind::X, -inf, "  ", -52.0f},
+        {Kind::X, nan, "  ", -52.0f},
+        {Kind::Y, 39.5f, "z", 39.0f},
+        {Kind::Y, -34.5f, " ", -34.0f},
+        {Kind::Y, 3e9f, "z", 39.0f},
+        {Kind::Y, -inf, " ", -34.0f},
+        {Kind::Y, nan, " ", -34.0f},
+        {Kind::Conf, 2.0f, "z", 1.23f},
+        {Kind::Conf, 1e30f, "z", 1.23f},
+        {Kind::Conf, nan, " ", 0.0f}, // unknown
+        {Kind::Vel, -3.5f, "  ", -3.0f},
+        {Kind::Vel, 1e12f, "zy", 51.01f},
+        {Kind::Vel, -inf, "  ", -3.0f},
+        {Kind::Vel, nan, "  ", -3.0f},
     };
+    TraceCapture capture;
     for (const auto& c : cases) {
-        TraceCapture capture;
-        const std::string got = Encode(c.kind, c.value);
-        ASSERT_EQ(got.size(), std::strlen(c.symbols)) << c.value;
-        for (std::size_t i = 0; i < got.size(); ++i) {
-            if (c.symbols[i] == '?')
-                EXPECT_NE(got[i], '!') << c.value;
-            else
-                EXPECT_EQ(got[i], c.symbols[i]) << c.value;
-        }
-        EXPECT_GE(capture.Count("too big val in code function (or <0)"), 1) << c.value;
+        EXPECT_EQ(Encode(c.kind, c.value), c.symbols) << c.value;
+        EXPECT_NEAR(Decode(c.kind, c.symbols), c.decoded, 1e-4) << c.value;
     }
+    EXPECT_TRUE(capture.Lines().empty());
 }
 
 TEST(TransferCoders, ForeignCharactersDecodeToReportedFiniteNumbers)

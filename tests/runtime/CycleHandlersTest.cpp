@@ -114,6 +114,7 @@ TEST_F(CycleFixture, PendingCommandsGoOutInTheirOrderAndAreCounted)
 
 TEST_F(CycleFixture, StaleCommandsAreReportedAndStillSent)
 {
+    m.communicate = 0; // the say of the cycle is not under test here
     m.CurrentTime = Time(10, 0);
     m.LastDecisionTime = Time(10, 0);
     Fill(*m.CurrentCommand, CMD_turn, "(turn 5.00)", Time(5, 0));
@@ -129,6 +130,7 @@ TEST_F(CycleFixture, StaleCommandsAreReportedAndStillSent)
 
 TEST_F(CycleFixture, EarlyTicksOfACycleDoNothing)
 {
+    m.communicate = 0; // the say of the cycle is not under test here
     m.interrupts_per_cycle = 10;
     m.interrupts_left_to_act = 3;
     m.CurrentTime = Time(3, 0);
@@ -143,6 +145,7 @@ TEST_F(CycleFixture, EarlyTicksOfACycleDoNothing)
 
 TEST_F(CycleFixture, AShortSightIntervalWaitsForTheSightOfTheCycle)
 {
+    m.communicate = 0; // the say of the cycle is not under test here
     m.CurrentTime = Time(10, 0);
     m.LastSightTime = Time(9, 0);
     m.LastDecisionTime = Time(9, 0);

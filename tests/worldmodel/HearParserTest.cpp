@@ -34,13 +34,16 @@ TEST_F(HearParserTest, RefereeAndPlayers)
     EXPECT_EQ(trace.Count("Referee sounds should start with lower case letters!"), 1);
     EXPECT_EQ(m.CurrentPlayMode, PM_PlayOn);
 
-    // Players' messages go to the team protocol, untouched here.
+    // Players' messages go to the team protocol: my own and the opponents'
+    // are passed over, and a teammate's "hello" is no team message.
     trace.Clear();
-    Hear("-30 our 3 \"hello\")");
     Hear("self \"hello\")");
     Hear("89 opp \"hello\")");
-    EXPECT_EQ(m.CurrentPlayMode, PM_PlayOn);
     EXPECT_FALSE(trace.Contains("MyError"));
+    Hear("-30 our 3 \"hello\")");
+    EXPECT_EQ(m.CurrentPlayMode, PM_PlayOn);
+    EXPECT_EQ(trace.Count("MyError"), 1);
+    EXPECT_TRUE(trace.Contains("Heard message of type 55 from 3 dropped: 5 of its 10 symbols"));
 
     for (const char* shortText : {"(hear 21)", "(hear 21", "(hear 21 r", "(hear 21 referee", "(hear 21 o"}) {
         trace.Clear();

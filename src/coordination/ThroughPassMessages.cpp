@@ -1,0 +1,7 @@
+#include "coordination/ThroughPassMessages.h"
+
+void ThroughPassMessages::RecievedBeginThroughPass(char* /*text*/, int /*sender*/, const Time& /*heard*/) {}
+
+void ThroughPassMessages::RecievedAnswerThroughPass(char* /*text*/, int /*sender*/, const Time& /*heard*/) {}
+
+void ThroughPassMessages::CancelThroughPass() {}
