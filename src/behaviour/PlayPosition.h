@@ -1,11 +1,13 @@
 #ifndef QUORVANE_BEHAVIOUR_PLAYPOSITION_H
 #define QUORVANE_BEHAVIOUR_PLAYPOSITION_H
 
-#include "behaviour/Positioning.h"
+#include "behaviour/Defense.h"
+#include "behaviour/Offense.h"
 
 // The team's one positioning object: what a player without the ball does,
-// and where each teammate is taken to be.
-class PlayPosition : public Positioning {
+// and where each teammate is taken to be. Defence and attack support work
+// over one shared positioning part.
+class PlayPosition : public Defense, public Offense {
 public:
     PlayPosition() = default;
     ~PlayPosition() override = default;

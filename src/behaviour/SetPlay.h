@@ -1,11 +1,15 @@
 #ifndef QUORVANE_BEHAVIOUR_SETPLAY_H
 #define QUORVANE_BEHAVIOUR_SETPLAY_H
 
+#include "behaviour/Positioning.h"
 #include "worldmodel/SetPlayEvents.h"
 
 // The set plays and the penalty shoot-out.
-class SetPlay : public SetPlayEvents {
+class SetPlay : public Positioning, public SetPlayEvents {
 public:
+    // The estimate of where teammates are is kept by the positioning object.
+    Vector GetTeammatePosition(int /*n*/) override { return Vector(0, 0); }
+
     // The referee starts the shoot-out at the goal of this side letter.
     void StartPenaltyMode(char side) override;
     // The play mode changed: a chosen set-play scenario no longer applies.

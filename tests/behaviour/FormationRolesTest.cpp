@@ -41,10 +41,11 @@ TEST_F(FormationRolesTest, DribbleListWaitsForTheNameThenKeepsItsAnswer)
     EXPECT_TRUE(PlayPosition().IsOpponentInDribbleList());
 }
 
-TEST_F(FormationRolesTest, RolesAreNeutralUntilFormationsAreRead)
+TEST_F(FormationRolesTest, NoRolesUntilFormationsAreRead)
 {
-    EXPECT_EQ(pos.GetPlayerRole(1), 8);
-    EXPECT_EQ(pos.GetMyRole(), 8);
+    EXPECT_EQ(pos.GetPlayerRole(1), 0);
+    EXPECT_EQ(pos.GetMyRole(), 0);
+    EXPECT_EQ(pos.GetMySide(), 0);
 }
 
 TEST(SeenCyclesTest, CyclesFromAConfidence)

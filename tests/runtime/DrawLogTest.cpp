@@ -181,6 +181,7 @@ TEST_F(DrawWorld, PlayersInTheirTeamsColours)
 
 TEST_F(DrawWorld, HomePositionArrow)
 {
+    m.TheirOffsideLineX = 10;  // as the offside analysis sets it with the ball at x = 10
     log.DrawHomePosition(1);
     EXPECT_STREQ(log.ToText(), "_2D_ CLEAR;LINE col=111DFF (-50.0,0.0,0.0,0.0);CIRCLE col=111DFF fil=1 (0.0,0.0,0.1);");
 

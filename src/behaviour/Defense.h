@@ -1,0 +1,13 @@
+#ifndef QUORVANE_BEHAVIOUR_DEFENSE_H
+#define QUORVANE_BEHAVIOUR_DEFENSE_H
+
+#include "behaviour/Positioning.h"
+
+// The defence behaviour; it shares its positioning part with the attack support.
+class Defense : public virtual Positioning {
+public:
+    Defense() = default;
+    ~Defense() override = default;
+};
+
+#endif

@@ -1,0 +1,74 @@
+#ifndef QUORVANE_BEHAVIOUR_FORMATIONDATA_H
+#define QUORVANE_BEHAVIOUR_FORMATIONDATA_H
+
+#include <string>
+#include <vector>
+
+class FormationFileReader;
+
+// Role bits of a player in a formation; a mask is an OR of them.
+enum PlayerRole {
+    PR_Goalie = 1,
+    PR_Sweeper = 2,
+    PR_Defender = 4,
+    PR_Midfielder = 8,
+    PR_Forward = 16,
+    PR_All = 31
+};
+
+// The lane of a player in the formation (not the team's side of the pitch).
+enum PlayerSide {
+    PS_Left = 1,
+    PS_Centre = 2,
+    PS_Right = 4,
+    PS_All = 7
+};
+
+// One linear piece of a home function: from a ball x at or above the
+// threshold, the value is offset + slope * (ball coordinate).
+struct FracturePoint {
+    float threshold = 0;
+    float offset = 0;
+    float slope = 0;
+};
+
+// One formation type as the formation file gives it: per uniform number the
+// role, the lane, the home functions and the band of allowed x.
+class FormationData {
+public:
+    static constexpr int kPlayers = 11;
+    // Field players 2..11 in the relation table.
+    static constexpr int kRelations = 10;
+    // 0..10 fractures per function, so at most 11 pieces.
+    static constexpr int kMaxFractures = 10;
+
+    FormationData() = default;
+    virtual ~FormationData() = default;
+
+    // The player lines and the relation table of one section, after its
+    // header. A bad uniform number is reported and answers false; every
+    // other fault in the section ends the process with the line it is on.
+    bool Load(FormationFileReader& file, int type, int fracture_x, int fracture_y);
+
+    // The pieces of player k (0..10); empty until his line was read.
+    std::vector<FracturePoint> x_pieces[kPlayers];
+    std::vector<FracturePoint> y_pieces[kPlayers];
+    int count_x = 0;
+    int count_y = 0;
+    float max_x[kPlayers] = {};
+    float min_x[kPlayers] = {};
+    int role[kPlayers] = {};
+    int side[kPlayers] = {};
+    int formation_type = -1;
+    // Row r, column c: uniform numbers r + 2 and c + 2.
+    int relation[kRelations][kRelations] = {};
+};
+
+// Formation types, the index into TheFormationData.
+constexpr int kFormationTypes = 3;
+extern FormationData TheFormationData[kFormationTypes];
+
+// The label word of my entry in the file's "[Players]"; empty until read.
+extern std::string PlayerLabel;
+
+#endif
