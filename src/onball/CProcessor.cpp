@@ -22,18 +22,21 @@ bool CProcessor::InCell(const double* point, int i) const
 
 double CProcessor::Membership(int i, const double* point) const
 {
-    if (!InCell(point, i))
-        return 0;
+    // The cell test and the fall-off in one pass: any axis with the point
+    // beyond its neighbour puts it outside.
     const CTerm& term = terms[i];
     double m = 1.0;
     for (int d = 0; d < dims; ++d) {
         const int j = NeighbourToward(term, point, d);
         if (j < 0)
             continue;
-        const double span = terms[j].coords[d] - term.coords[d];
+        const double here = term.coords[d];
+        const double there = terms[j].coords[d];
+        if ((point[d] - there) * (point[d] - here) > 0)
+            return 0;
         // A replaced term may leave a neighbour at its own coordinate; the
         // point then stands on the term itself.
-        const double factor = span != 0 ? (terms[j].coords[d] - point[d]) / span : 1.0;
+        const double factor = there != here ? (there - point[d]) / (there - here) : 1.0;
         m = std::min(m, factor);
     }
     return m;
