@@ -18,11 +18,12 @@ public:
     static constexpr int kSpeedClasses = 4;
     static constexpr int kLengthClasses = 3;
     static constexpr int kTables = kSpeedClasses * kLengthClasses;
-    // The answer for a class without a table: an even chance, what the
-    // tables themselves give an opponent who arrives together with the
-    // ball. The pass line is then judged neither blocked nor free, the speed
-    // choice walks on to the fastest class, and the callers' thresholds
-    // (0.28 to 0.85) still separate lines with and without opponents on them.
+    // The answer for a class without a table: an even chance, what a table
+    // gives an opponent who arrives together with the ball. A pass line with
+    // an opponent beside it is then neither blocked (0 would stop every set
+    // play and scenario kick, since nearly every line has one) nor sure (1
+    // would pass through him); lines without one still score 1 and rank
+    // first. The speed choice walks on to the fastest class.
     static constexpr float kNeutralValue = 0.5f;
 
     // `fileName` names the file in messages ("passweights.conf");
