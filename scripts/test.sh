@@ -14,9 +14,11 @@ echo "== sanitize tests: every test =="
 (cd "$root/build/sanitize" && ctest --output-on-failure -j "$jobs")
 
 echo "== plain build =="
-"$root/scripts/build.sh" plain quorvane quorvane-replay quorvane_process_tests quorvane_bench
+"$root/scripts/build.sh" plain quorvane quorvane-replay quorvane_process_tests quorvane_game_tests quorvane_bench
 echo "== plain tests: the programs themselves =="
 (cd "$root/build/plain" && ctest --output-on-failure -j "$jobs" -L process)
+echo "== plain tests: a real game, alone (skipped without a server) =="
+(cd "$root/build/plain" && ctest --output-on-failure -L game)
 
 # Timings are reported from the plain build only; sanitizers would distort them.
 echo "== benchmarks (plain build) =="

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/BeginPositions.h"
+#include "support/GameLog.h"
+#include "support/RealGame.h"
+#include "support/TextLog.h"
+
+namespace {
+
+constexpr int kTeamSize = 11;
+constexpr double kMinMainCommandShare = 0.95;
+// The first show is one step after the kick-off call: a player may have dashed once by then,
+// which from standstill moves him at most about 0.7 m.
+constexpr double kBeginPositionTolerance = 1.0;
+
+struct SideOfTeam {
+    char side;
+    const RealGame::Team& team;
+};
+
+std::string Join(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += "\n  " + line;
+    return text;
+}
+
+std::string Fixed(double value, int digits = 2)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "%.*f", digits, value);
+    return buffer;
+}
+
+std::string Point(double x, double y)
+{
+    return "(" + Fixed(x) + ", " + Fixed(y) + ")";
+}
+
+std::vector<std::string> CheckConnections(const std::vector<SideOfTeam>& sides, const GameLog& rcg,
+                                          const TextLog& rcl)
+{
+    std::vector<std::string> problems;
+    if (rcg.LeftTeam() != sides[0].team.name || rcg.RightTeam() != sides[1].team.name)
+        problems.push_back("the game log names the teams \"" + rcg.LeftTeam() + "\" (left) and \"" + rcg.RightTeam() +
+                           "\" (right), not \"" + sides[0].team.name + "\" and \"" + sides[1].team.name + "\"");
+    const ShowRecord& first = rcg.Shows().front();
+    for (const SideOfTeam& s : sides) {
+        for (int unum = 1; unum <= kTeamSize; ++unum) {
+            const std::string who = s.team.name + " " + std::to_string(unum);
+            const auto& in = rcl.Connected();
+            if (std::find(in.begin(), in.end(), TextLog::Player{s.team.name, unum}) == in.end()) {
+                problems.push_back(who + " never connected");
+                continue;
+            }
+            const ShowPlayer* p = first.Find(s.side, unum);
+            if (p == nullptr || p->state == 0)
+                problems.push_back(who + " was not yet in the game at the kick-off (first show, cycle " +
+                                   std::to_string(first.time) + ")");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckPlayersLasted(const std::vector<SideOfTeam>& sides, const GameLog& rcg)
+{
+    std::vector<std::string> problems;
+    for (const SideOfTeam& s : sides) {
+        const RealGame::Team& t = s.team;
+        if (t.endedBeforeServer)
+            problems.push_back("the team command of " + t.name + " ended before the server");
+        else if (t.playersAtServerEnd != kTeamSize)
+            problems.push_back(std::to_string(t.playersAtServerEnd) + " of the 11 players of " + t.name +
+                               " were still running when the server ended");
+        if (!t.endedByItself)
+            problems.push_back(t.name + " was still running well after the server ended, and was stopped");
+        else if (t.exitStatus != 0)
+            problems.push_back("the team command of " + t.name + " ended with status " + std::to_string(t.exitStatus) +
+                               "; it printed:\n" + t.output);
+    }
+    for (const ShowPlayer& p : rcg.PlayersWhoLeft())
+        problems.push_back(sides[p.side == 'l' ? 0 : 1].team.name + " " + std::to_string(p.unum) +
+                           " left the game before its end");
+    return problems;
+}
+
+std::vector<std::string> CheckMainCommands(const std::vector<SideOfTeam>& sides, const GameLog& rcg,
+                                           const TextLog& rcl)
+{
+    std::vector<std::string> problems;
+    const std::vector<int> playOn = rcg.PlayOnCycles();
+    if (playOn.empty())
+        return {"the game had no play_on cycle"};
+    for (const SideOfTeam& s : sides) {
+        for (int unum = 1; unum <= kTeamSize; ++unum) {
+            const TextLog::Player who{s.team.name, unum};
+            const std::string name = s.team.name + " " + std::to_string(unum);
+            const int cycles = rcl.CyclesWithMainCommand(who, playOn);
+            const double share = static_cast<double>(cycles) / static_cast<double>(playOn.size());
+            if (share < kMinMainCommandShare)
+                problems.push_back(name + " sent a main command in " + std::to_string(cycles) + " of the " +
+                                   std::to_string(playOn.size()) + " play_on cycles (" + Fixed(100 * share, 1) + " %)");
+            const int doubles = rcl.MainCommandsInPlay(who).twoOrMore;
+            if (doubles > 0)
+                problems.push_back(name + " sent two or more main commands in " + std::to_string(doubles) +
+                                   " steps (the server executes only the first)");
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckKickOffPositions(const std::vector<SideOfTeam>& sides, const GameLog& rcg,
+                                               const std::string& formationFile)
+{
+    std::vector<std::string> problems;
+    BeginPositions begin;
+    const bool haveBegin = begin.Read(formationFile);
+    if (!haveBegin)
+        problems.push_back("cannot compare with the begin positions: " + begin.Error());
+    const ShowRecord& first = rcg.Shows().front();
+    for (const SideOfTeam& s : sides) {
+        // The server mirrors the right team: its own frame's (x, y) is (-x, -y) on the field.
+        const double mirror = s.side == 'l' ? 1 : -1;
+        for (int unum = 1; unum <= kTeamSize; ++unum) {
+            const ShowPlayer* p = first.Find(s.side, unum);
+            if (p == nullptr || p->state == 0)
+                continue; // reported with the connections
+            const std::string name = s.team.name + " " + std::to_string(unum);
+            if (mirror * p->x > 0)
+                problems.push_back(name + " stood at " + Point(p->x, p->y) + ", in the opponents' half");
+            if (!haveBegin)
+                continue;
+            const auto own = begin.Of(unum);
+            const double x = mirror * own.first + 0.0; // + 0.0: no "-0.00" in the report
+            const double y = mirror * own.second + 0.0;
+            if (std::hypot(p->x - x, p->y - y) > kBeginPositionTolerance)
+                problems.push_back(name + " stood at " + Point(p->x, p->y) + ", not at its begin position " +
+                                   Point(x, y));
+        }
+    }
+    return problems;
+}
+
+void PrintSummary(const RealGame& game, const std::vector<SideOfTeam>& sides, const GameLog& rcg,
+                  const TextLog& rcl, double seconds)
+{
+    const std::vector<int> playOn = rcg.PlayOnCycles();
+    const ShowRecord& first = rcg.Shows().front();
+    std::printf("real game on port %d: %s (left) against %s (right), %zu show records to cycle %d, "
+                "%zu play_on cycles, %.0f s; server exit status %d\n",
+                game.Port(), rcg.LeftTeam().c_str(), rcg.RightTeam().c_str(), rcg.Shows().size(),
+                rcg.Shows().back().time, playOn.size(), seconds, game.ServerStatus());
+    for (const SideOfTeam& s : sides)
+        std::printf("  %s: %d connected, %d players running at the server's end, team command %s (status %d)\n",
+                    s.team.name.c_str(),
+                    static_cast<int>(std::count_if(rcl.Connected().begin(), rcl.Connected().end(),
+                                                   [&](const TextLog::Player& p) { return p.first == s.team.name; })),
+                    s.team.playersAtServerEnd, s.team.endedByItself ? "ended by itself" : "stopped",
+                    s.team.exitStatus);
+    std::printf("  side team   unum  first show         play_on cycles with a main command"
+                "  steps in play with 1+ / 2+\n");
+    for (const SideOfTeam& s : sides) {
+        for (int unum = 1; unum <= kTeamSize; ++unum) {
+            const TextLog::Player who{s.team.name, unum};
+            const ShowPlayer* p = first.Find(s.side, unum);
+            const TextLog::MainCommandSteps steps = rcl.MainCommandsInPlay(who);
+            std::printf("  %c    %-6s %4d  (%6.2f, %6.2f)  %14d / %-19zu %13d / %d\n", s.side, s.team.name.c_str(),
+                        unum, p ? p->x : 0.0, p ? p->y : 0.0, rcl.CyclesWithMainCommand(who, playOn), playOn.size(),
+                        steps.steps, steps.twoOrMore);
+        }
+    }
+    std::fflush(stdout);
+}
+
+// The team command's eleven players against a second copy of the team for one half on the real
+// server, with what must hold in every game.
+TEST(RealServerGame, HalfAgainstASecondCopyOfTheTeam)
+{
+    RealGame::Settings settings;
+    settings.server = RealGame::FindServer();
+    if (settings.server.empty())
+        GTEST_SKIP() << "no simulation server: set RCSSSERVER to its binary or put rcssserver on the PATH";
+    settings.sourceDir = QV_REPO_DIR;
+    settings.teamCommand = settings.sourceDir + "/scripts/start-team.sh";
+    settings.playerName = std::filesystem::path(QV_PLAYER_BINARY).filename().string();
+
+    const auto start = std::chrono::steady_clock::now();
+    RealGame game(settings);
+    std::printf("game logs in %s (kept when a check fails)\n", game.Folder().c_str());
+    struct KeepLogsOnFailure {
+        RealGame& game;
+        ~KeepLogsOnFailure()
+        {
+            if (::testing::Test::HasFailure())
+                game.KeepFolder();
+        }
+    } keepLogs{game};
+
+    ASSERT_TRUE(game.Play()) << game.Error();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    GameLog rcg;
+    TextLog rcl;
+    ASSERT_TRUE(rcg.Read(game.File("game.rcg"))) << rcg.Error();
+    ASSERT_TRUE(rcl.Read(game.File("game.rcl"))) << rcl.Error();
+    ASSERT_FALSE(rcg.Shows().empty()) << "the game log has no show record: the game never kicked off";
+
+    const std::vector<SideOfTeam> sides = {{'l', game.A()}, {'r', game.B()}};
+    PrintSummary(game, sides, rcg, rcl, seconds);
+
+    const std::vector<std::string> connections = CheckConnections(sides, rcg, rcl);
+    EXPECT_TRUE(connections.empty()) << "all 22 players connect before the kick-off:" << Join(connections);
+    const std::vector<std::string> lasted = CheckPlayersLasted(sides, rcg);
+    EXPECT_TRUE(lasted.empty()) << "no player crashes or ends before the server:" << Join(lasted);
+    const std::vector<std::string> commands = CheckMainCommands(sides, rcg, rcl);
+    EXPECT_TRUE(commands.empty()) << "every player sends one main command in at least 95 % of the play_on cycles, "
+                                     "never two in a step:"
+                                  << Join(commands);
+    const std::vector<std::string> kickOff =
+        CheckKickOffPositions(sides, rcg, settings.sourceDir + "/team/formations.conf");
+    EXPECT_TRUE(kickOff.empty()) << "at the first kick-off every player stands in its own half at its begin position:"
+                                 << Join(kickOff);
+}
+
+} // namespace
