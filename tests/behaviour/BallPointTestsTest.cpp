@@ -65,6 +65,7 @@ TEST(BallPointTest, FindFreePassPointOnSegmentWalksFromTheStart)
         {"no clear angle anywhere: the start with 0", {10, 0}, {20, 0}, 10, 2, {10, 0}, 0},
         {"a segment of no length: the start alone", {10, 4}, {10, 4}, 90, 2, {10, 4}, 21.80f},
         {"a step of no length walks nothing more", {10, 4}, {10, 10}, 90, 0, {10, 4}, 21.80f},
+        {"nor does a step backwards", {10, 4}, {10, 10}, 90, -2, {10, 4}, 21.80f},
     };
     for (const Case& c : cases) {
         Scene s;
@@ -190,15 +191,40 @@ TEST(BallPointTest, TackleOpportunityBoxes)
 
 TEST(BallPointTest, IsBallPointSafeAlsoFearsATackle)
 {
-    // Too slow to steal the ball (he must turn first), near enough to tackle it.
-    Scene s;
-    PlayerObject* him = s.Opponent(4, Vector(1, 2.5f));
-    him->body_ang = 0;
-    him->body_conf = 1;
+    // The point is 1.5 m ahead of me; one opponent, his body along +x.
+    struct Case {
+        const char* name;
+        Vector opponent;  // (1000, 1000): nobody
+        float conf;
+        bool tackling;
+        bool narrowView;
+        bool withoutTackle, safe;
+    } cases[] = {
+        {"nobody near", {1000, 1000}, 1, false, false, true, true},
+        {"he steals it", {3, 0.5f}, 1, false, false, false, false},
+        // Too slow to steal the ball (he must turn first), near enough to tackle it.
+        {"he tackles it", {1, 2.5f}, 1, false, false, true, false},
+        {"he is tackling already", {1, 2.5f}, 1, true, false, true, true},
+        {"his place not sure enough", {1, 2.5f}, 0.97f, false, false, true, true},
+        {"sure enough for a normal view", {1, 2.5f}, 0.985f, false, false, true, false},
+        {"not for a narrow one", {1, 2.5f}, 0.985f, false, true, true, true},
+    };
     const Vector point(1.5f, 0);
-    ASSERT_GE(s.m.EstimatedCyclesToSteal(4, point), 2);
-    EXPECT_TRUE(s.pos.CheckWithoutTackle(point, 1, false, 1, 2));
-    EXPECT_FALSE(s.pos.IsBallPointSafe(point, 1, false, 1, 2));
+    for (const Case& c : cases) {
+        Scene s;
+        s.m.CurrentViewWidth = c.narrowView ? VW_Narrow : VW_Normal;
+        if (c.opponent.x < 1000) {
+            PlayerObject* him = s.Opponent(4, c.opponent, c.conf);
+            him->body_ang = 0;
+            him->body_conf = 1;
+            him->tackling = c.tackling ? 1 : 0;
+            if (c.withoutTackle) {
+                ASSERT_GE(s.m.EstimatedCyclesToSteal(4, point), 2) << c.name;
+            }
+        }
+        EXPECT_EQ(s.pos.CheckWithoutTackle(point, 1, false, 1, 2), c.withoutTackle) << c.name;
+        EXPECT_EQ(s.pos.IsBallPointSafe(point, 1, false, 1, 2), c.safe) << c.name;
+    }
 }
 
 } // namespace
