@@ -76,6 +76,41 @@ public:
     bool CheckTackleOpportunity(const Vector& point, bool trace) const;
     bool IsBallPointSafe(const Vector& point, int mode, bool trace, float zone, float stopDistance) const override;
 
+    // ---- Pass confidences, the opponent to mark, their goalie's reach ----
+    // How free the segment is of opponents, 0..1, and the opponent who
+    // narrows it most (0 when none matters, and then 1).
+    float IsPassLineFree(const Vector& from, const Vector& to, int* opponent = nullptr) const;
+    // 1 / the distance from the point to the centre of their goal, of ours.
+    float InvDistToTheirGoal(const Vector& point) const;
+    float InvDistToOurGoal(const Vector& point) const;
+    // A ball kicked from `from` toward `to` with the velocity: 0.49 when an
+    // opponent stands within 15 degrees of the line, 0 when one intercepts
+    // it before `to`, else 1. The opponent found goes to opponent.
+    float PassDotConf(const Vector& from, const Vector& to, const Vector& ballVelocity, int& opponent);
+    // The confidence of that ball reaching teammate n where
+    // GetTeammatePosition puts him; 0 when he cannot get it.
+    float PassTmConf(int n, const Vector& from, const Vector& ballVelocity, int& opponent);
+    // 1 when opponent n gets the ball before it passes `to`, else 0.
+    float CanOpponentInterceptPass(int n, const Vector& from, const Vector& to, const Vector& ballVelocity);
+    // The opponent near our goal that no teammate nearer to him marks and
+    // so falls to me; 0 when none.
+    int CFFOIOPA() const;
+    // Their goalie, seen lately, can reach the point in one cycle.
+    bool CanGoalieReachPoint(const Vector& point) const;
+
+private:
+    // The opponents' states the interception searches start from, taken
+    // once per cycle: a pass choice asks about each of them many times.
+    struct PassOpponentState {
+        Time time{-1, 0};
+        Vector pos{0, 0};
+        Vector vel{0, 0};
+        float body = 0;
+        bool bodyKnown = false;
+    };
+    PassOpponentState passOpponents[kTeamSize + 1];
+
+public:
     // Where teammate n is taken to be.
     Vector GetTeammatePosition(int n) override = 0;
 
