@@ -43,7 +43,7 @@ public:
     static int RoleIterEnd() { return kTeamSize; }
     // The next uniform number after the cursor that fits both masks, stored
     // in the cursor; 0 when none.
-    int NextPlayerWithRole(int& cursor, int roleMask, int sideMask) const;
+    int NextPlayerWithRole(int& cursor, int roleMask, int sideMask) const override;
 
     // ---- Home positions ----
     // Teammate n's home position, computed once per Time and kept; a number

@@ -51,7 +51,17 @@ bool Communicate::SayNow()
     if (CurrentTime.cycle == 0 || ClockStopped || LastSayTime.cycle == CurrentTime.cycle)
         return false;
     LastSayTime = CurrentTime;
-    PrepareSay();
+    CommunicateSet.reset();
+    FillCommunicateSet();
+    AddScenarioMembersToSet();
+    const int speakers = static_cast<int>(CommunicateSet.count());
+    if (speakers == 0)
+        DebugLog(50, "SayNow: nobody may speak in cycle %d", CurrentTime.cycle);
+    else
+        DebugLog(50, "SayNow: %d may speak in cycle %d (cycle/speakers %.1f)", speakers, CurrentTime.cycle,
+                 static_cast<double>(CurrentTime.cycle) / speakers);
+    CorrectAttentionTo();
+    AgeReportedOpponents();
 
     // A message queued by the decision goes out whoever I am.
     if (SayPending) {
@@ -60,7 +70,7 @@ bool Communicate::SayNow()
         BuildSayCommand();
         return true;
     }
-    if (!MayComposeOwnMessage())
+    if (MyNumber < 1 || MyNumber > kMaxTeamSize || !CommunicateSet.test(static_cast<size_t>(MyNumber)))
         return false;
 
     std::memset(SayMessage, 0, sizeof(SayMessage));

@@ -1,6 +1,8 @@
 #ifndef QUORVANE_COORDINATION_COMMUNICATE_H
 #define QUORVANE_COORDINATION_COMMUNICATE_H
 
+#include <bitset>
+
 #include "coordination/SayMessageType.h"
 #include "skills/ActionInfo.h"
 
@@ -36,6 +38,31 @@ public:
     // The layout of the type after its type symbol. Refuses the types that
     // only their own protocols can fill (5, 7, 9 to 13) and non-types.
     bool ComposeSayMessage(char* text, int type) const;
+
+    // ---- Whom to hear and what to say --------------------------------------
+    // Who may compose his own message this cycle: the players of the ball's
+    // zone, the teammate first to the ball, a running scenario's players.
+    void FillCommunicateSet();
+    void AddScenarioMembersToSet();
+    // Chooses whom to listen to and issues attentionto for him.
+    void CorrectAttentionTo();
+    // The teammate of the set in hearing range I know least about; 0 for none.
+    int GetAttentionFromTmSet();
+    // Ages what our players last said about each opponent to this cycle.
+    void AgeReportedOpponents();
+    // The type of my own message; may set ReportPlayer.
+    int ChooseSayType();
+    // The type that answers the open question, which it closes; -1 when
+    // there is nothing to answer.
+    int AnswerQuestion();
+    // Up to two opponents worth reporting, most wanted first; the count.
+    // They only choose: whoever writes one into a message notes him with
+    // NoteOpponentReported.
+    static constexpr int kSelectedRoom = 2;
+    int SelectOpponents(int (&opponents)[kSelectedRoom]);
+    int SelectDefenseOppponentsToSay(int (&opponents)[kSelectedRoom]);
+    // Opponent n goes out with my confidence in him.
+    void NoteOpponentReported(int n);
 
     // ---- Hearing -----------------------------------------------------------
     // A heard "(hear" of a player: the text after the time.
@@ -83,15 +110,28 @@ public:
     // By opponent number: the confidence our players last talked about him
     // with; kNotReported for none.
     float ReportedOpponentConf[kMaxTeamSize + 1];
+    // When ReportedOpponentConf was last aged.
+    Time ConfDecayTime{-1, 0};
     bool QuestionOpen = false;
     int QuestionCode = 0;
     int QuestionAsker = 0;
+    // By uniform number; rebuilt every running cycle.
+    std::bitset<kMaxTeamSize + 1> CommunicateSet;
 
 private:
-    // The say choice's steps; this slice answers for everyone alike.
-    void PrepareSay();
-    bool MayComposeOwnMessage() const;
-    int ChooseSayType();
+    void AddToCommunicateSet(int n);
+    // Attention for rules that name a teammate only when he is new.
+    void AttendIfNew(int n);
+    bool CanSeePointWithNeck(const Vector& point) const;
+    int BallQuestionAnswer(int code);
+    int PassBlockerAnswer();
+    // The report rule: accepted when nobody talked about him yet or I know
+    // him better than was said; answers whether he was appended.
+    bool OfferOpponent(int n, int (&opponents)[kSelectedRoom], int& count) const;
+    // Offers the opponents that pass the filter by decreasing confidence.
+    template <class Filter>
+    void OfferByConfidence(Filter filter, int (&opponents)[kSelectedRoom], int& count) const;
+    void TraceSelected(const char* title, const int (&opponents)[kSelectedRoom], int count);
 
     void BuildSayCommand();
     // Answers whether it went on reading the message.

@@ -10,6 +10,11 @@ bool ScenarioMessages::IsRunning() const
     return false;
 }
 
+int ScenarioMessages::NumberInScenario(int /*n*/) const
+{
+    return 0;
+}
+
 void ScenarioMessages::HearStartScenario(char* /*text*/) {}
 
 void ScenarioMessages::HearStopScenario() {}

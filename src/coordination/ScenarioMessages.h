@@ -11,6 +11,8 @@ public:
 
     virtual bool ScenariosLoaded() const;
     virtual bool IsRunning() const;
+    // Teammate n's role in the running scenario; 0 for none or when none runs.
+    virtual int NumberInScenario(int n) const;
     // The text starts after the type symbol and holds the whole layout,
     // already checked against the alphabet.
     virtual void HearStartScenario(char* text);

@@ -11,3 +11,8 @@ bool TeamPlayMessages::HearRestMessage(int /*type*/, SayCursor& /*cursor*/, int 
 }
 
 void TeamPlayMessages::SetScenario(int /*sign*/) {}
+
+int TeamPlayMessages::GetDefenseAttention()
+{
+    return 0;
+}

@@ -6,9 +6,9 @@
 class SayCursor;
 class Time;
 
-// What heard team messages hand to the team behaviour. The team behaviour
-// implements it and start-up registers it; until then the reports go
-// nowhere and no rest message is taken.
+// What the team messages hand to and ask of the team behaviour. The team
+// behaviour implements it and start-up registers it; until then the reports
+// go nowhere, no rest message is taken and the defence wants no one heard.
 class TeamPlayMessages {
 public:
     virtual ~TeamPlayMessages() = default;
@@ -21,6 +21,9 @@ public:
     virtual bool HearRestMessage(int type, SayCursor& cursor, int sender, const Time& time);
     // A teammate asked for set-play scenario 1 (sign 1) or 2 (sign -1).
     virtual void SetScenario(int sign);
+    // The teammate a sweeper or defender listens to under the rest
+    // protocol, in play on; 0 for none.
+    virtual int GetDefenseAttention();
 };
 
 // nullptr restores the reports going nowhere.

@@ -5,3 +5,8 @@ void ThroughPassMessages::RecievedBeginThroughPass(char* /*text*/, int /*sender*
 void ThroughPassMessages::RecievedAnswerThroughPass(char* /*text*/, int /*sender*/, const Time& /*heard*/) {}
 
 void ThroughPassMessages::CancelThroughPass() {}
+
+int ThroughPassMessages::GetThroughPassAttention()
+{
+    return 0;
+}

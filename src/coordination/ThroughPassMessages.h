@@ -5,7 +5,7 @@
 
 class Time;
 
-// What heard team messages hand to the agreed through pass. The through
+// What the team messages hand to and ask of the agreed through pass. The through
 // pass implements it and start-up registers it; until then nobody takes
 // part in one. The texts start after the type symbol and hold the whole
 // layout, already checked against the alphabet.
@@ -18,6 +18,9 @@ public:
     virtual void RecievedAnswerThroughPass(char* text, int sender, const Time& heard);
     // A teammate reported that an opponent has the ball.
     virtual void CancelThroughPass();
+    // The teammate to listen to while a through pass is under way; 0 for
+    // none or when none is under way.
+    virtual int GetThroughPassAttention();
 };
 
 // nullptr restores taking part in no through pass.

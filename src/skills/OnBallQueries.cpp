@@ -17,6 +17,12 @@ float OnBallQueries::MaxPassDistance() const
     return 0;
 }
 
+float OnBallQueries::PassConfBetweenPoints(const Vector& /*from*/, const Vector& /*to*/, int& opponent)
+{
+    opponent = 0;
+    return 1;
+}
+
 Kick& OnBallQueries::SharedKick()
 {
     static Kick own;

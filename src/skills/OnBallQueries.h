@@ -8,8 +8,8 @@ class Kick;
 
 // What the skills ask of the on-ball decisions. The on-ball decisions
 // implement it and start-up registers it; until then no shot scores, their
-// goalie stays in his goal, no pass is long enough to look for, and the
-// skills keep a kick state of their own.
+// goalie stays in his goal, no pass is long enough to look for, no opponent
+// stands in a pass line, and the skills keep a kick state of their own.
 class OnBallQueries {
 public:
     virtual ~OnBallQueries() = default;
@@ -21,6 +21,9 @@ public:
     virtual bool OpponentGoalieOutOfGoal(float s) const;
     // The longest pass the pass evaluation considers.
     virtual float MaxPassDistance() const;
+    // The confidence (0..1) of a pass along the line; opponent receives the
+    // most dangerous opponent on it, 0 when none (and the answer is 1).
+    virtual float PassConfBetweenPoints(const Vector& from, const Vector& to, int& opponent);
     // The kick-skills state of the on-ball decision maker: the set plays, the
     // goalie, the scenarios and every kick outside a dribble use it.
     virtual Kick& SharedKick();

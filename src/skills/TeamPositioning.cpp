@@ -1,8 +1,10 @@
 #include "skills/TeamPositioning.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kMidfielder = 8;
+constexpr int kTeamSize = 11;
 
 } // namespace
 
@@ -14,6 +16,18 @@ int TeamPositioning::GetPlayerRole(int /*n*/) const
 int TeamPositioning::GetMyRole() const
 {
     return kMidfielder;
+}
+
+// Without a formation every lane fits; the roles are GetPlayerRole's.
+int TeamPositioning::NextPlayerWithRole(int& cursor, int roleMask, int /*sideMask*/) const
+{
+    for (int n = std::max(cursor, 0) + 1; n <= kTeamSize; ++n) {
+        if ((GetPlayerRole(n) & roleMask) != 0) {
+            cursor = n;
+            return n;
+        }
+    }
+    return 0;
 }
 
 Vector TeamPositioning::GetTeammatePosition(int /*n*/)

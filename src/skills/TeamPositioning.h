@@ -14,6 +14,13 @@ class TeamPositioning {
 public:
     // The dash power that lets the positioning choose it.
     static constexpr float kNoPower = 777;
+    // Role bits of the formation, and the mask of all its lanes.
+    static constexpr int kGoalie = 1;
+    static constexpr int kSweeper = 2;
+    static constexpr int kDefender = 4;
+    static constexpr int kMidfielder = 8;
+    static constexpr int kForward = 16;
+    static constexpr int kAllSides = 7;
 
     virtual ~TeamPositioning() = default;
 
@@ -21,6 +28,10 @@ public:
     // Role bits of teammate n: goalie 1, sweeper 2, defender 4, midfielder 8, forward 16.
     virtual int GetPlayerRole(int n) const;
     virtual int GetMyRole() const;
+    // The next uniform number after the cursor whose role fits roleMask and
+    // lane fits sideMask, stored in the cursor; 0 when none. Start with the
+    // cursor at 0.
+    virtual int NextPlayerWithRole(int& cursor, int roleMask, int sideMask) const;
     virtual Vector GetTeammatePosition(int n);
     // Their team's goalie need not be feared in his own area.
     virtual bool IsOpponentInDribbleList() const;

@@ -28,6 +28,7 @@ struct RecordingTeamPlay : TeamPlayMessages {
     // Rest messages read: x, cycles; the sender's position goes to `world`.
     std::vector<std::pair<float, int>> rests;
     Communicate* world = nullptr;
+    int defenseAttention = 0;
 
     void UpdateCommFastest(int teammate, float distance, float posConf, float velConf) override
     {
@@ -46,11 +47,13 @@ struct RecordingTeamPlay : TeamPlayMessages {
         return true;
     }
     void SetScenario(int sign) override { scenarioSigns.push_back(sign); }
+    int GetDefenseAttention() override { return defenseAttention; }
 };
 
 struct RecordingThroughPass : ThroughPassMessages {
     std::vector<std::string> begins, answers;
     int cancels = 0;
+    int attention = 0;
 
     void RecievedBeginThroughPass(char* text, int sender, const Time&) override
     {
@@ -61,6 +64,7 @@ struct RecordingThroughPass : ThroughPassMessages {
         answers.push_back(std::to_string(sender) + ":" + text);
     }
     void CancelThroughPass() override { ++cancels; }
+    int GetThroughPassAttention() override { return attention; }
 };
 
 struct FakeScenarios : ScenarioMessages {
@@ -70,9 +74,18 @@ struct FakeScenarios : ScenarioMessages {
     std::string report;
     std::vector<std::string> starts;
     int stops = 0;
+    // The teammates with a role in the running scenario.
+    std::vector<int> members;
 
     bool ScenariosLoaded() const override { return loaded; }
     bool IsRunning() const override { return running; }
+    int NumberInScenario(int n) const override
+    {
+        for (size_t i = 0; i < members.size(); ++i)
+            if (members[i] == n)
+                return static_cast<int>(i) + 1;
+        return 0;
+    }
     void HearStartScenario(char* text) override { starts.push_back(text); }
     void HearStopScenario() override { ++stops; }
     bool SayScenarioBallInfo(char* message) override

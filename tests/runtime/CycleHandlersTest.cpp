@@ -7,6 +7,7 @@
 #include "runtime/Memory.h"
 #include "runtime/ServerLink.h"
 #include "support/FakeServer.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -81,6 +82,12 @@ TEST_F(CycleFixture, SilenceEndsThePlayerOnTheTickPastTheLimit)
 
 TEST_F(CycleFixture, PendingCommandsGoOutInTheirOrderAndAreCounted)
 {
+    // The say decision corrects the attention to the one other teammate who
+    // may speak, number 3; the rest are backs, out of the ball's zone.
+    struct ThreeAndMeInMidfield : TeamPositioning {
+        int GetPlayerRole(int n) const override { return n == 3 || n == 5 ? kMidfielder : kDefender; }
+    } team;
+    ScopedProvider<TeamPositioning> registered(team);
     m.CurrentTime = Time(10, 0);
     m.LastDecisionTime = Time(10, 0);
     m.sense_body_step = 200;
