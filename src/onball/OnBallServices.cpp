@@ -9,7 +9,7 @@ OnBallServices TheOnBallServices;
 
 float OnBallServices::ShootProbability(int n, float sideFactor, const Vector& from)
 {
-    return shoot.GetShootProbability(n, sideFactor, from);
+    return TheActions.GetShootProbability(n, sideFactor, from);
 }
 
 bool OnBallServices::OpponentGoalieOutOfGoal(float s) const
@@ -19,7 +19,7 @@ bool OnBallServices::OpponentGoalieOutOfGoal(float s) const
 
 float OnBallServices::MaxPassDistance() const
 {
-    return pass.GetMaxPassDistance();
+    return TheActions.GetMaxPassDistance();
 }
 
 Kick& OnBallServices::SharedKick()
