@@ -84,6 +84,40 @@ TEST_F(HandleballWorld, BallOutsideEveryAreaIsCleared)
     EXPECT_NE(h.Dribbler, nullptr) << "kept from the first call";
 }
 
+TEST(Handleball, CoveredByWhoeverHoldsTheBallWithMeOrATackleInOurPenaltyArea)
+{
+    enum Who { Opponent, Unknown };
+    struct Row {
+        const char* what;
+        Vector me;
+        Who who;
+        Vector offset;  // from the ball
+        float conf;
+        bool covered;
+    };
+    const Row rows[] = {
+        {"an opponent seen this cycle on the ball", {-20, 0}, Opponent, {0.4f, 0.4f}, 1, true},
+        {"an opponent on the ball, seen a cycle ago", {-20, 0}, Opponent, {0.4f, 0.4f}, 0.99f, false},
+        {"somebody of unknown team on the ball", {-20, 0}, Unknown, {0.4f, 0.4f}, 1, true},
+        {"a tackle in reach in our penalty area", {-45, 0}, Opponent, {1.5f, 0}, 1, true},
+        {"a tackle in reach elsewhere", {-20, 0}, Opponent, {1.5f, 0}, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        OnBallWorld w;
+        TraceCapture trace;
+        w.MeAt(row.me);
+        w.BallAtMyFeet();
+        const Vector at = w.m.BallAbsolutePosition() + row.offset;
+        if (row.who == Opponent)
+            w.Opponent(3, at).pos_conf = row.conf;
+        else
+            OnBallWorld::Place(*w.m.GetNewPlayer('?', 0), at, w.m.CurrentTime.cycle, row.conf);
+        EXPECT_EQ(w.actions.HandleBall(), 1);
+        EXPECT_EQ(trace.Contains("i am covered, clear at one kick"), row.covered);
+    }
+}
+
 TEST_F(HandleballWorld, CoveredInTheirPenaltyAreaWithTheirGoalieUnknownShootsHard)
 {
     w.MeAt(Vector(45, 8));
