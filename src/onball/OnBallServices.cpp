@@ -9,7 +9,7 @@ OnBallServices TheOnBallServices;
 
 float OnBallServices::ShootProbability(int n, float sideFactor, const Vector& from)
 {
-    return shoot.GetShootProbability(n, sideFactor, from);
+    return TheActions.GetShootProbability(n, sideFactor, from);
 }
 
 bool OnBallServices::OpponentGoalieOutOfGoal(float s) const
@@ -19,7 +19,7 @@ bool OnBallServices::OpponentGoalieOutOfGoal(float s) const
 
 float OnBallServices::MaxPassDistance() const
 {
-    return pass.GetMaxPassDistance();
+    return TheActions.GetMaxPassDistance();
 }
 
 Kick& OnBallServices::SharedKick()
@@ -36,4 +36,9 @@ bool IsOpponentGoalieOutOfGoal(float s)
         return false;
     const Vector at = Mem->PlayerAbsolutePosition(Mem->TheirSide, goalie);
     return at.x * s < 45 || std::fabs(at.y) > 9;
+}
+
+float OnBallServices::PassConfBetweenPoints(const Vector& from, const Vector& to, int& opponent)
+{
+    return ::PassConfBetweenPoints(from, to, opponent);
 }

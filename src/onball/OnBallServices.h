@@ -1,22 +1,17 @@
 #ifndef QUORVANE_ONBALL_ONBALLSERVICES_H
 #define QUORVANE_ONBALL_ONBALLSERVICES_H
 
-#include "onball/Pass.h"
-#include "onball/Shoot.h"
 #include "skills/OnBallQueries.h"
 
-// The on-ball decisions' answers to the skills, from the decision layer's
-// evaluators (held here until the decision maker owns them).
+// The on-ball decisions' answers to the skills, from the parts of the one
+// decision maker.
 class OnBallServices : public OnBallQueries {
 public:
     float ShootProbability(int n, float sideFactor, const Vector& from) override;
     bool OpponentGoalieOutOfGoal(float s) const override;
     float MaxPassDistance() const override;
     Kick& SharedKick() override;
-
-private:
-    ShootSkills::Shoot shoot;
-    PassSkills::newPass::Pass pass;
+    float PassConfBetweenPoints(const Vector& from, const Vector& to, int& opponent) override;
 };
 
 extern OnBallServices TheOnBallServices;

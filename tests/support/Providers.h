@@ -2,6 +2,7 @@
 #define QUORVANE_TESTS_SUPPORT_PROVIDERS_H
 
 #include "behaviour/TeamProviders.h"
+#include "onball/TeammatePrediction.h"
 #include "runtime/CycleHandlers.h"
 #include "runtime/FormationQueries.h"
 #include "skills/OnBallQueries.h"
@@ -26,6 +27,7 @@ struct WholeTeam {
     ~WholeTeam()
     {
         SetTeamPositioning(nullptr);
+        SetTeammatePrediction(nullptr);
         SetOnBallQueries(nullptr);
         SetSetPlayEvents(nullptr);
         SetVisionEvents(nullptr);

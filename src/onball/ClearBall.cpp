@@ -1,0 +1,8 @@
+#include "onball/ClearBall.h"
+
+#include "skills/Movement.h"
+
+void ClearBall::ClearByType(bool /*forced*/)
+{
+    clear_ball();
+}
