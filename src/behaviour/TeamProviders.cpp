@@ -3,6 +3,8 @@
 #include "behaviour/Behave.h"
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
+#include "coordination/ScenarioManager.h"
+#include "onball/ThroughPassState.h"
 #include "onball/OnBallServices.h"
 #include "runtime/CycleHandlers.h"
 #include "skills/VisualControl.h"
@@ -14,5 +16,8 @@ void RegisterTeamProviders()
     SetTeamPositioning(&ThePlayPosition);
     SetOnBallQueries(&TheOnBallServices);
     SetFormationQueries(&ThePlayPosition);
+    SetTeamPlayMessages(&ThePlayPosition);
+    SetThroughPassMessages(&TheThroughPassState);
+    SetScenarioMessages(&TheScenarioManager);
     SetCycleDecision(behave);
 }

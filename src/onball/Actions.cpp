@@ -1,3 +1,8 @@
 #include "onball/Actions.h"
 
 Actions TheActions;
+
+bool Actions::Init()
+{
+    return TheActions.Handleball::Init();
+}
