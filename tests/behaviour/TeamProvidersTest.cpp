@@ -2,6 +2,8 @@
 
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
+#include "coordination/ScenarioManager.h"
+#include "onball/ThroughPassState.h"
 #include "onball/OnBallServices.h"
 #include "runtime/FormationQueries.h"
 #include "skills/OnBallQueries.h"
@@ -24,9 +26,13 @@ TEST(TeamProviders, StartUpRegistersEveryProviderAndTheNeutralAnswersComeBack)
         EXPECT_EQ(&TheOnBallQueries(), static_cast<OnBallQueries*>(&TheOnBallServices));
         EXPECT_EQ(&TheSetPlayEvents(), static_cast<SetPlayEvents*>(&TheSetPlay));
         EXPECT_EQ(&TheVisionEvents(), static_cast<VisionEvents*>(&TheVisualControl));
+        EXPECT_EQ(&TheTeamPlayMessages(), static_cast<TeamPlayMessages*>(&ThePlayPosition));
+        EXPECT_EQ(&TheThroughPassMessages(), static_cast<ThroughPassMessages*>(&TheThroughPassState));
+        EXPECT_EQ(&TheScenarioMessages(), static_cast<ScenarioMessages*>(&TheScenarioManager));
         EXPECT_FLOAT_EQ(TheOnBallQueries().MaxPassDistance(), 25);
     }
     EXPECT_NE(&TheTeamPositioning(), static_cast<TeamPositioning*>(&ThePlayPosition));
+    EXPECT_NE(&TheTeamPlayMessages(), static_cast<TeamPlayMessages*>(&ThePlayPosition));
     EXPECT_EQ(TheTeamPositioning().GetMyRole(), 8);
     EXPECT_EQ(TheTeamPositioning().FastestTeammate(), 0);
     EXPECT_FALSE(TheTeamPositioning().MoveToPos(Vector(10, 0), 5, 0, false, TeamPositioning::kNoPower));
