@@ -65,6 +65,7 @@ TEST(BallPointTest, FindFreePassPointOnSegmentWalksFromTheStart)
         {"no clear angle anywhere: the start with 0", {10, 0}, {20, 0}, 10, 2, {10, 0}, 0},
         {"a segment of no length: the start alone", {10, 4}, {10, 4}, 90, 2, {10, 4}, 21.80f},
         {"a step of no length walks nothing more", {10, 4}, {10, 10}, 90, 0, {10, 4}, 21.80f},
+        {"a backward step walks nothing more", {10, 4}, {10, 10}, 90, -2, {10, 4}, 21.80f},
     };
     for (const Case& c : cases) {
         Scene s;
