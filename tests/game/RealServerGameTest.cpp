@@ -19,9 +19,10 @@ constexpr int kTeamSize = 11;
 constexpr double kMinMainCommandShare = 0.95;
 // A player who stands at his place facing the ball has nothing to send: his
 // decision turns the body only when the ball is more than a degree off it.
-// The server's own view allows for the player's estimate of the ball.
+// He faces the ball where he believes it is, which lags a fast ball far off
+// by up to a few tens of degrees in the server's own view.
 constexpr double kStandingSpeed = 0.1;
-constexpr double kFacingTolerance = 10;
+constexpr double kFacingTolerance = 30;
 // The first show is one step after the kick-off call: a player may have dashed once by then,
 // which from standstill moves him at most about 0.7 m.
 constexpr double kBeginPositionTolerance = 1.0;
