@@ -63,7 +63,9 @@ void get_ball()
         StepToInterception();
     }
 
-    // Never run over the touch line after the ball.
-    if (std::fabs(m.PredictOwnNextPosition().y) >= m.pitch_width / 2)
+    // Never run over the touch line after the ball; from on or beyond it, a
+    // step that leads no farther out is the way back in, not a run out.
+    const float nextY = std::fabs(m.PredictOwnNextPosition().y);
+    if (nextY >= m.pitch_width / 2 && nextY >= std::fabs(m.MyY()))
         TheTeamPositioning().StopMoving();
 }
