@@ -38,7 +38,8 @@ void get_ball()
     if (m.MyPosValid() == 0 || m.BallPositionValid() == 0)
         MyError("not enough info to get ball");
 
-    if (!m.BallMoving()) {
+    const bool still = !m.BallMoving();
+    if (still) {
         TraceLog(10, "get_ball: ball not moving, going to it's pos");
         const Vector ball = m.BallAbsolutePosition();
         if (go_to_point(ball.x, ball.y, 0, 100, DM_Never, false) == 1) {
@@ -63,9 +64,13 @@ void get_ball()
         StepToInterception();
     }
 
-    // Never run over the touch line after the ball; from on or beyond it, a
-    // step that leads no farther out is the way back in, not a run out.
+    // Never run over the touch line after the ball. From on or beyond it, a
+    // step that leads no farther out is the way back in, not a run out; and a
+    // still ball on the line (a kick-in) is reached there, even when the last
+    // step grazes the line.
+    const float half = m.pitch_width / 2;
     const float nextY = std::fabs(m.PredictOwnNextPosition().y);
-    if (nextY >= m.pitch_width / 2 && nextY >= std::fabs(m.MyY()))
+    const bool ballOnPitch = still && std::fabs(m.BallY()) <= half;
+    if (nextY >= half && nextY >= std::fabs(m.MyY()) && !ballOnPitch)
         TheTeamPositioning().StopMoving();
 }
