@@ -66,11 +66,11 @@ void get_ball()
 
     // Never run over the touch line after the ball. From on or beyond it, a
     // step that leads no farther out is the way back in, not a run out; and a
-    // still ball on the line (a kick-in) is reached there, even when the last
-    // step grazes the line.
+    // still ball that can be kicked from the pitch (a kick-in's, on the line
+    // as far as I can tell) is reached, even when the last steps graze it.
     const float half = m.pitch_width / 2;
     const float nextY = std::fabs(m.PredictOwnNextPosition().y);
-    const bool ballOnPitch = still && std::fabs(m.BallY()) <= half;
+    const bool ballOnPitch = still && std::fabs(m.BallY()) <= half + m.MyKickableArea();
     if (nextY >= half && nextY >= std::fabs(m.MyY()) && !ballOnPitch)
         TheTeamPositioning().StopMoving();
 }
