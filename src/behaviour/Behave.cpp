@@ -1,25 +1,64 @@
 #include "behaviour/Behave.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "behaviour/FormationFile.h"
+#include "behaviour/MainDecision.h"
 #include "behaviour/Offside.h"
 #include "behaviour/PlayPosition.h"
+#include "behaviour/SetPlay.h"
+#include "onball/Actions.h"
+#include "onball/ShootPassTables.h"
 #include "runtime/GameStats.h"
 #include "runtime/Memory.h"
+#include "skills/ScanFace.h"
+#include "skills/VisualDecision.h"
+#include "utility/CalcTimeLogger.h"
+
+namespace {
+
+// What the first decision reads before it looks at anything.
+void StartUp()
+{
+    if (!Actions::Init()) {
+        std::fprintf(stderr, "The on-ball decision could not be prepared\n");
+        std::fflush(nullptr);
+        std::exit(-1);
+    }
+    LoadFormationFile();
+    // A damaged weights file is reported by the loader; its kicks are then judged an even chance.
+    TheShootPassTables.Load();
+    Mem->send_clang_version(Mem->min_clang_ver, Mem->max_clang_ver);
+}
+
+} // namespace
 
 void behave()
 {
-    // The coach-language versions are announced once, at the first decision.
-    static bool firstRun = true;
-    if (firstRun) {
-        firstRun = false;
-        Mem->send_clang_version(Mem->min_clang_ver, Mem->max_clang_ver);
+    const CalcTimeLogger timing("behave");
+    static bool firstCall = true;
+    if (firstCall) {
+        StartUp();
+        firstCall = false;
     }
 
-    // A cycle without my own position or the ball counts in no statistics
-    // and leaves the team analysis as it was.
-    if (Mem->MyPosValid() == 0 || Mem->BallPositionValid() == 0)
+    // Without my own position or the ball nothing below can be judged: look
+    // for them, and leave the team analysis as it was.
+    if (Mem->MyPosValid() == 0 || Mem->BallPositionValid() == 0) {
+        scan_field_with_body();
         return;
+    }
     TheGameStats.UpdateGameStats();
     // The shared analysis that every behaviour of the cycle reads.
     ThePlayPosition.Fastest();
+    ThePlayPosition.ChooseFormation();
     Offside();
+
+    if (TheSetPlay.InPenaltyMode()) {
+        TheSetPlay.ExecuteSetPlay();
+        return;
+    }
+    if (!MainDecision())
+        DefaultNeckAction();
 }

@@ -8,6 +8,9 @@ class Defense : public virtual Positioning {
 public:
     Defense() = default;
     ~Defense() override = default;
+
+    // My defence decision of the cycle; the answer is not used.
+    bool DefenseBehavior();
 };
 
 #endif

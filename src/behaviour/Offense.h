@@ -2,12 +2,19 @@
 #define QUORVANE_BEHAVIOUR_OFFENSE_H
 
 #include "behaviour/Positioning.h"
+#include "behaviour/PositioningDecision.h"
 
-// The attack support behaviour; it shares its positioning part with the defence.
+// The attack support behaviour; it shares its positioning part with the
+// defence. For me it acts; for a teammate it only writes the decision he
+// would take into `decision`, so that he can be predicted.
 class Offense : public virtual Positioning {
 public:
     Offense() = default;
     ~Offense() override = default;
+
+    void OffenseBehavior(int n);
+
+    PositioningDecision decision;
 };
 
 #endif

@@ -88,3 +88,12 @@ void Offside()
                   static_cast<double>(Mem->TheirOffsideLineX), static_cast<double>(theirs.conf),
                   static_cast<double>(theirs.number), static_cast<double>(originalX));
 }
+
+bool IsDangerSituation()
+{
+    constexpr float kNear = 8;  // an opponent at exactly 8 m counts
+    constexpr float kNearGoal = 25;
+    if (Mem->NumOpponentsWithin(kNear) < 1)
+        return false;
+    return Mem->InOwnPenaltyArea() || Mem->MarkerDistance(Mem->Roles.MyGoal) < kNearGoal;
+}

@@ -6,4 +6,8 @@
 // and the ball's known. Opponents not seen lately are taken to have stepped back.
 void Offside();
 
+// An opponent within 8 m of me while I am in our penalty area or within
+// 25 m of our goal: the ball must go at once.
+bool IsDangerSituation();
+
 #endif

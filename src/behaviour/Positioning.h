@@ -43,6 +43,15 @@ public:
     // A dash that cancels my velocity along the body. Always true.
     bool StopMoving() override;
     void SetSaveStamina(bool on) { save_stamina = on; }
+    // Toward the point (kMyHome: my home position); true while moving, false
+    // when there, facing the ball then. A power above maxpower asks the
+    // tactics for one; a midfielder or forward behind our offside line runs.
+    bool GoToHomePosition(const Vector& point, float dashPower);
+    // Keeps me on the line through the point with that direction: turn onto
+    // it (correcting back toward it when more than lineTolerance off), dash
+    // along it, or rest facing the ball's touch line when near enough.
+    void MoveToPosAlongLine(const Vector& point, float direction, float lineTolerance, int sign,
+                            float angleTolerance, float correction);
 
     // ---- Fastest player to the ball ----
     // Once per cycle before the decision.
@@ -113,6 +122,16 @@ private:
 public:
     // Where teammate n is taken to be.
     Vector GetTeammatePosition(int n) override = 0;
+    // The known teammate of the masks nearest to the point (the later
+    // number on a tie), me included; 0 when none.
+    virtual int ClosestTeammateToPoint(int roleMask, int sideMask, const Vector& point);
+    // Teammate n's dash power for the current race to the ball: half power
+    // for whoever the ball's owner does not need at full speed.
+    virtual float PlayerDashPowerWithTactics(int n);
+
+    // The target of the go-home steps that stands for my home position.
+    static constexpr float kMyHomeCoordinate = -200;
+    static Vector MyHome() { return Vector(kMyHomeCoordinate, kMyHomeCoordinate); }
 
     // Off turns the stamina limit of the next DashToPoint off.
     bool save_stamina = true;

@@ -10,6 +10,14 @@ public:
     // The estimate of where teammates are is kept by the positioning object.
     Vector GetTeammatePosition(int /*n*/) override { return Vector(0, 0); }
 
+    // The handler of the current play mode; true when it acted. In play on
+    // it only drops the chosen scenario.
+    bool ExecuteSetPlay();
+    // Before kick-off (also after a goal) and at half time: to my begin position.
+    bool BeforeKickOff();
+    bool HalfTime();
+    bool InPenaltyMode() const { return PenaltyMode; }
+
     // The referee starts the shoot-out at the goal of this side letter.
     void StartPenaltyMode(char side) override;
     // The play mode changed: a chosen set-play scenario no longer applies.

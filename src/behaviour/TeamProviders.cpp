@@ -3,6 +3,8 @@
 #include "behaviour/Behave.h"
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
+#include "coordination/ScenarioManager.h"
+#include "onball/ThroughPassState.h"
 #include "onball/OnBallServices.h"
 #include "runtime/CycleHandlers.h"
 #include "skills/VisualControl.h"
@@ -12,7 +14,11 @@ void RegisterTeamProviders()
     SetVisionEvents(&TheVisualControl);
     SetSetPlayEvents(&TheSetPlay);
     SetTeamPositioning(&ThePlayPosition);
+    SetTeammatePrediction(&ThePlayPosition);
     SetOnBallQueries(&TheOnBallServices);
     SetFormationQueries(&ThePlayPosition);
+    SetTeamPlayMessages(&ThePlayPosition);
+    SetThroughPassMessages(&TheThroughPassState);
+    SetScenarioMessages(&TheScenarioManager);
     SetCycleDecision(behave);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "coordination/ScenarioManager.h"
 #include "onball/MicroKicks.h"
 #include "runtime/Memory.h"
 
@@ -204,8 +205,7 @@ bool Handleball::DashToKeepBall()
 
 bool Handleball::WorkScenario()
 {
-    // The scenario engine is not in yet.
-    return false;
+    return TheScenarioManager.WorkScenario();
 }
 
 void Handleball::RefreshCongestion()

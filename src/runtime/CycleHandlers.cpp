@@ -1,5 +1,7 @@
 #include "runtime/CycleHandlers.h"
 
+#include <sys/time.h>
+
 #include "runtime/Memory.h"
 #include "runtime/ServerLink.h"
 #include "utility/MyError.h"
@@ -10,6 +12,9 @@ int SilentTicks = 0;
 namespace {
 
 void NoDecision() {}
+
+// The share of a step kept free after the last tick that may still act.
+constexpr int kSendMarginDivisor = 10;
 
 CycleDecision gDecision = NoDecision;
 
@@ -27,9 +32,24 @@ bool SendSlot(Memory& m, Command& slot, const char* staleReport)
     return true;
 }
 
+// The time until the next timer tick; 0 without a running timer.
+int MSecToNextTick()
+{
+    itimerval timer{};
+    if (getitimer(ITIMER_REAL, &timer) != 0)
+        return 0;
+    return static_cast<int>(timer.it_value.tv_sec * 1000 + timer.it_value.tv_usec / 1000);
+}
+
 bool WaitingForSight(Memory& m)
 {
     if (m.MySightInterval() >= m.simulator_step || !(m.LastSightTime < m.CurrentTime))
+        return false;
+    // A command sent after the server's step is over lands in the next one,
+    // which then gets two and executes only the stale one: wait only while
+    // the next tick still comes in good time.
+    const int next = m.FirstTickDelayMSec + m.TicksThisCycle * m.TimerIntervalMSec;
+    if (next > m.simulator_step - m.simulator_step / kSendMarginDivisor)
         return false;
     const Command& view = m.ViewCommand;
     const bool viewQueued = view.type != CMD_none;
@@ -89,6 +109,8 @@ void sigio_handler()
         while (ReceiveFromServer(gReceiveBuffer, *m.ServerLink, m) == 1)
             Parse(gReceiveBuffer);
     }
+    if (m.CurrentTime != before)
+        m.FirstTickDelayMSec = MSecToNextTick();
     if (m.CurrentTime - before > 1 && m.CurrentTime.stopped == 0 && before.stopped == 0 && before.cycle != 0)
         MyErrorF("Received several steps at once -- missing action ops!!! (%d %d)", before.cycle, before.stopped);
     SilentTicks = 0;

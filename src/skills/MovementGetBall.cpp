@@ -38,7 +38,8 @@ void get_ball()
     if (m.MyPosValid() == 0 || m.BallPositionValid() == 0)
         MyError("not enough info to get ball");
 
-    if (!m.BallMoving()) {
+    const bool still = !m.BallMoving();
+    if (still) {
         TraceLog(10, "get_ball: ball not moving, going to it's pos");
         const Vector ball = m.BallAbsolutePosition();
         if (go_to_point(ball.x, ball.y, 0, 100, DM_Never, false) == 1) {
@@ -63,7 +64,13 @@ void get_ball()
         StepToInterception();
     }
 
-    // Never run over the touch line after the ball.
-    if (std::fabs(m.PredictOwnNextPosition().y) >= m.pitch_width / 2)
+    // Never run over the touch line after the ball. From on or beyond it, a
+    // step that leads no farther out is the way back in, not a run out; and a
+    // still ball that can be kicked from the pitch (a kick-in's, on the line
+    // as far as I can tell) is reached, even when the last steps graze it.
+    const float half = m.pitch_width / 2;
+    const float nextY = std::fabs(m.PredictOwnNextPosition().y);
+    const bool ballOnPitch = still && std::fabs(m.BallY()) <= half + m.MyKickableArea();
+    if (nextY >= half && nextY >= std::fabs(m.MyY()) && !ballOnPitch)
         TheTeamPositioning().StopMoving();
 }

@@ -224,6 +224,8 @@ public:
     Time LastDecisionTime;
     Time TickCycleTime;
     int TicksThisCycle = 0;
+    // From the datagram that began this cycle to the cycle's first timer tick, in ms.
+    int FirstTickDelayMSec = 0;
     int NewSight = 0;
     int CommandSent = 0;
     int DecidingAfterSight = 0;

@@ -120,4 +120,49 @@ TEST(OffsideEstimateTest, AnUnknownBallLeavesTheLineToThePlayers)
     EXPECT_EQ(s.m.TheirOffsideLinePlayer, 2);
 }
 
+// Beyond x 30 with our player first to the ball, an unseen opponent is
+// taken to step back a metre per cycle, not half a metre.
+TEST(OffsideEstimateTest, AttackingFirstToTheBallAgesTwiceAsFast)
+{
+    Scene s;
+    s.m.ActionInfo::Initialize();
+    s.m.OwnEffort = 1;
+    s.Me(Vector(35, 0), 100, 0);
+    s.Hold('r', {{1, 50, 1}, {2, 45, SeenAgo(10)}, {3, 38, 1}});
+    s.Place(s.m.Ball, Vector(36, 0), 100);
+    s.Move(s.m.Ball, Vector(0, 0), 100);
+    ThePlayPosition.Fastest();
+    ASSERT_TRUE(ThePlayPosition.TeammateFirstToBall());
+    Offside();
+    // 45 less 10 m is below opponent 3; at half a metre per cycle it would be 40.
+    EXPECT_NEAR(s.m.TheirOffsideLineX, 38, 0.01f);
+    EXPECT_EQ(s.m.TheirOffsideLinePlayer, 3);
+}
+
+// I am at x -30 (24.9 m from our goal at y 5.2, outside our penalty area at
+// y 21) or inside our area; an opponent at the distance given.
+TEST(DangerSituationTest, AnOpponentWithinEightMetresNearOurGoal)
+{
+    struct Case {
+        const char* name;
+        Vector me;
+        float opponentDistance;
+        bool danger;
+    } cases[] = {
+        {"opponent at exactly 8 m in our area", {-45, 0}, 8, true},
+        {"opponent at 8.1 m", {-45, 0}, 8.1f, false},
+        {"24.9 m from our goal, opponent at 7 m", {-52.5f + 24.9f, 0}, 7, true},
+        {"25 m from our goal", {-52.5f + 25, 0}, 7, false},
+        {"in our area far from the goal centre", {-37, 20}, 7, true},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        s.Me(c.me, 100, 0);
+        PlayerObject* o = s.m.GetNewPlayer('r', 9);
+        ASSERT_NE(o, nullptr);
+        s.Place(*o, c.me + Vector(0, c.opponentDistance), 100);
+        EXPECT_EQ(IsDangerSituation(), c.danger) << c.name;
+    }
+}
+
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
+#include "coordination/ScenarioManager.h"
+#include "onball/ThroughPassState.h"
 #include "onball/OnBallServices.h"
+#include "onball/TeammatePrediction.h"
 #include "runtime/FormationQueries.h"
 #include "skills/OnBallQueries.h"
 #include "skills/TeamPositioning.h"
@@ -21,12 +24,18 @@ TEST(TeamProviders, StartUpRegistersEveryProviderAndTheNeutralAnswersComeBack)
         WholeTeam team;
         EXPECT_EQ(&TheTeamPositioning(), static_cast<TeamPositioning*>(&ThePlayPosition));
         EXPECT_EQ(&TheFormationQueries(), static_cast<FormationQueries*>(&ThePlayPosition));
+        EXPECT_EQ(&TheTeammatePrediction(), static_cast<TeammatePrediction*>(&ThePlayPosition));
         EXPECT_EQ(&TheOnBallQueries(), static_cast<OnBallQueries*>(&TheOnBallServices));
         EXPECT_EQ(&TheSetPlayEvents(), static_cast<SetPlayEvents*>(&TheSetPlay));
         EXPECT_EQ(&TheVisionEvents(), static_cast<VisionEvents*>(&TheVisualControl));
+        EXPECT_EQ(&TheTeamPlayMessages(), static_cast<TeamPlayMessages*>(&ThePlayPosition));
+        EXPECT_EQ(&TheThroughPassMessages(), static_cast<ThroughPassMessages*>(&TheThroughPassState));
+        EXPECT_EQ(&TheScenarioMessages(), static_cast<ScenarioMessages*>(&TheScenarioManager));
         EXPECT_FLOAT_EQ(TheOnBallQueries().MaxPassDistance(), 25);
     }
     EXPECT_NE(&TheTeamPositioning(), static_cast<TeamPositioning*>(&ThePlayPosition));
+    EXPECT_NE(&TheTeamPlayMessages(), static_cast<TeamPlayMessages*>(&ThePlayPosition));
+    EXPECT_NE(&TheTeammatePrediction(), static_cast<TeammatePrediction*>(&ThePlayPosition));
     EXPECT_EQ(TheTeamPositioning().GetMyRole(), 8);
     EXPECT_EQ(TheTeamPositioning().FastestTeammate(), 0);
     EXPECT_FALSE(TheTeamPositioning().MoveToPos(Vector(10, 0), 5, 0, false, TeamPositioning::kNoPower));

@@ -17,9 +17,18 @@ namespace {
 
 constexpr int kTeamSize = 11;
 constexpr double kMinMainCommandShare = 0.95;
+// A player who stands at his place facing the ball has nothing to send: his
+// decision turns the body only when the ball is more than a degree off it.
+// He faces the ball where he believes it is, which lags a fast ball far off
+// by up to a few tens of degrees in the server's own view.
+constexpr double kStandingSpeed = 0.1;
+constexpr double kFacingTolerance = 30;
 // The first show is one step after the kick-off call: a player may have dashed once by then,
 // which from standstill moves him at most about 0.7 m.
 constexpr double kBeginPositionTolerance = 1.0;
+// At a kick-off the referee puts every player of the other side who stands
+// in the centre circle onto its edge: the circle's radius plus his own size.
+constexpr double kKickOffClearDistance = 9.15 + 0.3;
 
 struct SideOfTeam {
     char side;
@@ -93,6 +102,28 @@ std::vector<std::string> CheckPlayersLasted(const std::vector<SideOfTeam>& sides
     return problems;
 }
 
+// The play_on cycles without a main command in which the player stood still
+// facing the ball: waiting by his decision, not idle.
+int CyclesStandingFacingTheBall(const SideOfTeam& s, int unum, const GameLog& rcg, const TextLog& rcl,
+                                const std::vector<int>& playOn)
+{
+    const TextLog::Player who{s.team.name, unum};
+    int cycles = 0;
+    for (int t : playOn) {
+        if (rcl.CyclesWithMainCommand(who, {t}) > 0)
+            continue;
+        const ShowRecord* r = rcg.ShowAt(t);
+        const ShowPlayer* p = r != nullptr ? r->Find(s.side, unum) : nullptr;
+        if (p == nullptr)
+            continue;
+        const double toBall = std::atan2(r->ballY - p->y, r->ballX - p->x) * 180 / M_PI;
+        const double off = std::fabs(std::remainder(toBall - p->body, 360.0));
+        if (std::hypot(p->vx, p->vy) < kStandingSpeed && off <= kFacingTolerance)
+            ++cycles;
+    }
+    return cycles;
+}
+
 std::vector<std::string> CheckMainCommands(const std::vector<SideOfTeam>& sides, const GameLog& rcg,
                                            const TextLog& rcl)
 {
@@ -105,9 +136,11 @@ std::vector<std::string> CheckMainCommands(const std::vector<SideOfTeam>& sides,
             const TextLog::Player who{s.team.name, unum};
             const std::string name = s.team.name + " " + std::to_string(unum);
             const int cycles = rcl.CyclesWithMainCommand(who, playOn);
-            const double share = static_cast<double>(cycles) / static_cast<double>(playOn.size());
+            const int standing = CyclesStandingFacingTheBall(s, unum, rcg, rcl, playOn);
+            const double share = static_cast<double>(cycles + standing) / static_cast<double>(playOn.size());
             if (share < kMinMainCommandShare)
-                problems.push_back(name + " sent a main command in " + std::to_string(cycles) + " of the " +
+                problems.push_back(name + " sent a main command in " + std::to_string(cycles) + " and stood facing " +
+                                   "the ball in " + std::to_string(standing) + " of the " +
                                    std::to_string(playOn.size()) + " play_on cycles (" + Fixed(100 * share, 1) + " %)");
             const int doubles = rcl.MainCommandsInPlay(who).twoOrMore;
             if (doubles > 0)
@@ -127,6 +160,8 @@ std::vector<std::string> CheckKickOffPositions(const std::vector<SideOfTeam>& si
     if (!haveBegin)
         problems.push_back("cannot compare with the begin positions: " + begin.Error());
     const ShowRecord& first = rcg.Shows().front();
+    const std::string kickOff = "kick_off_";
+    const char kicker = first.mode.compare(0, kickOff.size(), kickOff) == 0 ? first.mode.back() : '?';
     for (const SideOfTeam& s : sides) {
         // The server mirrors the right team: its own frame's (x, y) is (-x, -y) on the field.
         const double mirror = s.side == 'l' ? 1 : -1;
@@ -140,8 +175,13 @@ std::vector<std::string> CheckKickOffPositions(const std::vector<SideOfTeam>& si
             if (!haveBegin)
                 continue;
             const auto own = begin.Of(unum);
-            const double x = mirror * own.first + 0.0; // + 0.0: no "-0.00" in the report
-            const double y = mirror * own.second + 0.0;
+            double x = mirror * own.first + 0.0; // + 0.0: no "-0.00" in the report
+            double y = mirror * own.second + 0.0;
+            const double fromCentre = std::hypot(x, y);
+            if (s.side != kicker && fromCentre > 0 && fromCentre < kKickOffClearDistance) {
+                x *= kKickOffClearDistance / fromCentre;
+                y *= kKickOffClearDistance / fromCentre;
+            }
             if (std::hypot(p->x - x, p->y - y) > kBeginPositionTolerance)
                 problems.push_back(name + " stood at " + Point(p->x, p->y) + ", not at its begin position " +
                                    Point(x, y));
@@ -167,15 +207,16 @@ void PrintSummary(const RealGame& game, const std::vector<SideOfTeam>& sides, co
                     s.team.playersAtServerEnd, s.team.endedByItself ? "ended by itself" : "stopped",
                     s.team.exitStatus);
     std::printf("  side team   unum  first show         play_on cycles with a main command"
-                "  steps in play with 1+ / 2+\n");
+                " (+ standing facing the ball)  steps in play with 1+ / 2+\n");
     for (const SideOfTeam& s : sides) {
         for (int unum = 1; unum <= kTeamSize; ++unum) {
             const TextLog::Player who{s.team.name, unum};
             const ShowPlayer* p = first.Find(s.side, unum);
             const TextLog::MainCommandSteps steps = rcl.MainCommandsInPlay(who);
-            std::printf("  %c    %-6s %4d  (%6.2f, %6.2f)  %14d / %-19zu %13d / %d\n", s.side, s.team.name.c_str(),
-                        unum, p ? p->x : 0.0, p ? p->y : 0.0, rcl.CyclesWithMainCommand(who, playOn), playOn.size(),
-                        steps.steps, steps.twoOrMore);
+            std::printf("  %c    %-6s %4d  (%6.2f, %6.2f)  %14d / %-4zu (+%3d)%24s %13d / %d\n", s.side,
+                        s.team.name.c_str(), unum, p ? p->x : 0.0, p ? p->y : 0.0,
+                        rcl.CyclesWithMainCommand(who, playOn), playOn.size(),
+                        CyclesStandingFacingTheBall(s, unum, rcg, rcl, playOn), "", steps.steps, steps.twoOrMore);
         }
     }
     std::fflush(stdout);
@@ -221,8 +262,8 @@ TEST(RealServerGame, HalfAgainstASecondCopyOfTheTeam)
     const std::vector<std::string> lasted = CheckPlayersLasted(sides, rcg);
     EXPECT_TRUE(lasted.empty()) << "no player crashes or ends before the server:" << Join(lasted);
     const std::vector<std::string> commands = CheckMainCommands(sides, rcg, rcl);
-    EXPECT_TRUE(commands.empty()) << "every player sends one main command in at least 95 % of the play_on cycles, "
-                                     "never two in a step:"
+    EXPECT_TRUE(commands.empty()) << "every player sends one main command (or stands facing the ball) in at least "
+                                     "95 % of the play_on cycles, never two in a step:"
                                   << Join(commands);
     const std::vector<std::string> kickOff =
         CheckKickOffPositions(sides, rcg, settings.sourceDir + "/team/formations.conf");

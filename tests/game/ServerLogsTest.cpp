@@ -54,6 +54,16 @@ TEST(ServerLogs, GameLogRecordsModesTeamsAndPlayers)
     EXPECT_EQ(first.Find('r', 12), nullptr);
 
     EXPECT_EQ(rcg.PlayOnCycles(), (std::vector<int>{100, 101, 149, 150, 151, 199, 200, 201, 299}));
+    // Velocity and body after the position, the ball's place, found by cycle.
+    const ShowRecord* at2 = rcg.ShowAt(2);
+    ASSERT_NE(at2, nullptr);
+    const ShowPlayer* moving = at2->Find('l', 1);
+    ASSERT_NE(moving, nullptr);
+    EXPECT_DOUBLE_EQ(moving->vx, 0.0239);
+    EXPECT_DOUBLE_EQ(moving->vy, 0.0017);
+    EXPECT_DOUBLE_EQ(moving->body, 0);
+    EXPECT_DOUBLE_EQ(at2->ballX, 0);
+    EXPECT_EQ(rcg.ShowAt(50), nullptr);
     const std::vector<ShowPlayer> left = rcg.PlayersWhoLeft();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].side, 'r');

@@ -172,6 +172,35 @@ TEST_F(CycleFixture, AShortSightIntervalWaitsForTheSightOfTheCycle)
     EXPECT_EQ(m.LastDecisionTime, Time(10, 0));
 }
 
+// Waiting for the sight must not push the cycle's command past the server's
+// step: a tick waits only while the tick after it still comes by 90 ms into
+// the cycle (50 ms ticks here).
+TEST_F(CycleFixture, TheWaitForTheSightEndsInGoodTime)
+{
+    m.communicate = 0; // the say of the cycle is not under test here
+    struct Case {
+        int firstTickDelay;
+        bool waits;
+    } cases[] = {{10, true}, {40, true}, {41, false}, {48, false}};
+    for (const Case& c : cases) {
+        m.CurrentTime = Time(10, 0);
+        m.TickCycleTime = Time(9, 0);
+        m.LastSightTime = Time(9, 0);
+        m.LastDecisionTime = Time(9, 0);
+        m.CurrentViewWidth = VW_Narrow;
+        m.FirstTickDelayMSec = c.firstTickDelay;
+        Fill(*m.CurrentCommand, CMD_dash, "(dash 10.00)", m.CurrentTime);
+        sigalrm_handler();
+        EXPECT_EQ(SentThisTick().empty(), c.waits) << c.firstTickDelay;
+        if (c.waits) {
+            // The second tick of the cycle comes 50 ms later: it acts.
+            sigalrm_handler();
+            EXPECT_EQ(SentThisTick(), std::vector<std::string>{"(dash 10.00)"}) << c.firstTickDelay;
+        }
+        EXPECT_EQ(m.LastDecisionTime, Time(10, 0)) << c.firstTickDelay;
+    }
+}
+
 TEST_F(CycleFixture, TheDecisionRunsOncePerCycleAndReportsMissedCycles)
 {
     m.CurrentTime = Time(10, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <string>
 
@@ -195,6 +197,8 @@ TEST(GameStatsTest, TheDecisionCountsCyclesWithMeAndTheBallKnown)
 {
     PerceivedWorld w('l', 7);
     w.Now(5);
+    // The first decision reads the team's formation file.
+    std::snprintf(w.m.formation_conf, sizeof(w.m.formation_conf), "%s/../../team/formations.conf", QV_TEST_DATA);
     const int before = TheGameStats.BallCycles;
     behave();  // neither known
     w.Me(Vector(-10, 0), 5);

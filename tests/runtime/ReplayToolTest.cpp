@@ -8,7 +8,9 @@ namespace {
 
 std::vector<std::string> RunReplayTool(const std::string& trace, int& status)
 {
-    const std::string command = std::string(QV_REPLAY_BINARY) + " " + QV_TEST_DATA + "/server-traces/" + trace;
+    // From the team folder, as a player runs: its first decision reads the formation and weights files there.
+    const std::string command = std::string("cd ") + QV_REPO_DIR + "/team && " + QV_REPLAY_BINARY + " " +
+                                QV_TEST_DATA + "/server-traces/" + trace;
     std::vector<std::string> lines;
     FILE* out = popen(command.c_str(), "r");
     if (out == nullptr) {

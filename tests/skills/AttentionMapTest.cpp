@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -169,6 +170,7 @@ namespace {
 // seen in that sight well inside the cone read 1; between sights they fade.
 TEST(AttentionMapReplayTest, EverySightOfARecordedGameMarksWhereTheNeckLooked)
 {
+    const std::string kShippedFormation = std::string(QV_TEST_DATA) + "/../../team/formations.conf";
     std::vector<TraceLine> lines;
     std::string error;
     ASSERT_TRUE(ReadTrace(std::string(QV_TEST_DATA) + "/server-traces/v9-left2-kicker.txt", lines, error)) << error;
@@ -178,6 +180,11 @@ TEST(AttentionMapReplayTest, EverySightOfARecordedGameMarksWhereTheNeckLooked)
     m->save_log = m->save_sound_log = m->save_action_log_level = 0;
     ReplayDriver driver(*m);
     driver.TakeInitCommand(lines);
+    // The decision now acts: the recorded client's own turns and dashes keep
+    // the own-motion model on the recorded sights.
+    driver.FollowRecordedMoves(lines);
+    // The player's first decision reads the team's formation file.
+    std::snprintf(m->formation_conf, sizeof(m->formation_conf), "%s", kShippedFormation.c_str());
 
     Time lastSight(-1, 0);
     int sights = 0;

@@ -79,6 +79,12 @@ TEST_F(MovementGetBall, GoesStraightToAStillBallAndStopsAtTheTouchLine)
         // Next cycle I would stand past y = 34: the dash gives way to the
         // stop, which cancels 0.3 m/cycle along the body.
         {"toward the touch line, past it next cycle", {0, 33.5f}, 90, {0, 0.3f}, {0, 37}, CMD_dash, -50},
+        // A kick-in's ball on the line, 2.5 m along it: the step that grazes
+        // the line is not cancelled, from just inside or just beyond it.
+        {"along the line from just inside, body a little out", {0, 33.97f}, 4, {0, 0}, {2.5f, 34}, CMD_dash, 100},
+        {"along the line from just beyond it", {0, 34.03f}, -0.66f, {0, 0}, {2.5f, 34}, CMD_dash, 100},
+        // Seen a little beyond the line, still within a kick from it.
+        {"along the line to a ball seen just beyond it", {0, 33.97f}, 4, {0, 0}, {2.5f, 34.1f}, CMD_dash, 100},
     };
     for (const Case& c : cases) {
         SetUp();

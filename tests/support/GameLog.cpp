@@ -37,6 +37,9 @@ bool ParsePlayer(const char* p, ShowPlayer& player)
         return false;
     if (!ReadDouble(p, player.x) || !ReadDouble(p, player.y) || unum < 1 || unum > 11 || state < 0)
         return false;
+    // Velocity and body follow; a record without them keeps zeros.
+    if (!ReadDouble(p, player.vx) || !ReadDouble(p, player.vy) || !ReadDouble(p, player.body))
+        player.vx = player.vy = player.body = 0;
     player.unum = static_cast<int>(unum);
     player.state = static_cast<unsigned>(state);
     return true;
@@ -99,6 +102,12 @@ bool GameLog::ParseShow(const std::string& line, const std::string& mode)
     record.time = static_cast<int>(time);
     record.stop = !shows.empty() && shows.back().time == record.time ? shows.back().stop + 1 : 0;
     record.mode = mode;
+    const size_t ball = line.find("((b) ");
+    if (ball != std::string::npos) {
+        const char* b = line.c_str() + ball + 5;
+        if (!ReadDouble(b, record.ballX) || !ReadDouble(b, record.ballY))
+            record.ballX = record.ballY = 0;
+    }
     for (size_t at = line.find("(("); at != std::string::npos; at = line.find("((", at + 2)) {
         const char side = line[at + 2];
         if ((side != 'l' && side != 'r') || line[at + 3] != ' ')
@@ -119,6 +128,13 @@ std::vector<int> GameLog::PlayOnCycles() const
         if (r.mode == "play_on" && r.stop == 0)
             cycles.push_back(r.time);
     return cycles;
+}
+
+const ShowRecord* GameLog::ShowAt(int time) const
+{
+    const auto it = std::find_if(shows.begin(), shows.end(),
+                                 [time](const ShowRecord& r) { return r.time == time && r.stop == 0; });
+    return it == shows.end() ? nullptr : &*it;
 }
 
 std::vector<ShowPlayer> GameLog::PlayersWhoLeft() const

@@ -12,6 +12,9 @@ struct ShowPlayer {
     unsigned state = 0; // 0: nobody holds the slot (never came, or left)
     double x = 0;
     double y = 0;
+    double vx = 0;
+    double vy = 0;
+    double body = 0; // degrees, in the server's frame
 };
 
 // One simulation step of the game log.
@@ -19,6 +22,8 @@ struct ShowRecord {
     int time = 0;
     int stop = 0; // 0 for a cycle's first record, then 1, 2, ... for stopped-clock steps
     std::string mode; // the play mode in force
+    double ballX = 0;
+    double ballY = 0;
     std::vector<ShowPlayer> players;
 
     const ShowPlayer* Find(char side, int unum) const;
@@ -38,6 +43,8 @@ public:
 
     // The cycles whose record is in play_on; a command sent in one of them ran in play.
     std::vector<int> PlayOnCycles() const;
+    // A cycle's first record; null when the log has none.
+    const ShowRecord* ShowAt(int time) const;
     // Players whose slot emptied after they had been in the game (a "(bye)" or a lost connection).
     std::vector<ShowPlayer> PlayersWhoLeft() const;
 

@@ -2,6 +2,9 @@
 #define QUORVANE_TESTS_SUPPORT_PROVIDERS_H
 
 #include "behaviour/TeamProviders.h"
+#include "coordination/ScenarioMessages.h"
+#include "coordination/TeamPlayMessages.h"
+#include "coordination/ThroughPassMessages.h"
 #include "onball/TeammatePrediction.h"
 #include "runtime/CycleHandlers.h"
 #include "runtime/FormationQueries.h"
@@ -32,6 +35,9 @@ struct WholeTeam {
         SetSetPlayEvents(nullptr);
         SetVisionEvents(nullptr);
         SetFormationQueries(nullptr);
+        SetTeamPlayMessages(nullptr);
+        SetThroughPassMessages(nullptr);
+        SetScenarioMessages(nullptr);
         SetCycleDecision(nullptr);
     }
     WholeTeam(const WholeTeam&) = delete;
