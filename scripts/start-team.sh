@@ -7,9 +7,11 @@ host="${1:-localhost}"
 port="${2:-6000}"
 team="${3:-Quorvane}"
 
-# The player alone: the team needs neither the tests nor their libraries.
+# The player alone: the team needs neither the tests nor their libraries
+# (the build keeps the test targets it already has, so a test run that
+# starts a team leaves them in place).
 "$root/scripts/setup.sh" || exit 1
-QV_TESTS=OFF "$root/scripts/build.sh" plain quorvane >/dev/null || { echo "build failed" >&2; exit 1; }
+"$root/scripts/build.sh" plain quorvane >/dev/null || { echo "build failed" >&2; exit 1; }
 
 player="$root/build/plain/quorvane"
 team_dir="$root/team"
