@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "behaviour/FormationFile.h"
 #include "behaviour/MainDecision.h"
-#include "behaviour/Offside.h"
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
 #include "onball/Actions.h"
 #include "onball/ShootPassTables.h"
+#include "positioning/FormationFile.h"
+#include "positioning/Offside.h"
 #include "runtime/GameStats.h"
 #include "runtime/Memory.h"
 #include "skills/ScanFace.h"

@@ -1,7 +1,7 @@
 #ifndef QUORVANE_BEHAVIOUR_DEFENSE_H
 #define QUORVANE_BEHAVIOUR_DEFENSE_H
 
-#include "behaviour/Positioning.h"
+#include "positioning/Positioning.h"
 
 // The defence behaviour; it shares its positioning part with the attack support.
 class Defense : public virtual Positioning {

@@ -1,8 +1,8 @@
 #ifndef QUORVANE_BEHAVIOUR_OFFENSE_H
 #define QUORVANE_BEHAVIOUR_OFFENSE_H
 
-#include "behaviour/Positioning.h"
-#include "behaviour/PositioningDecision.h"
+#include "positioning/Positioning.h"
+#include "positioning/PositioningDecision.h"
 
 // The attack support behaviour; it shares its positioning part with the
 // defence. For me it acts; for a teammate it only writes the decision he

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "behaviour/FormationData.h"
 #include "onball/ThroughPassState.h"
+#include "positioning/FormationData.h"
 #include "runtime/Memory.h"
 #include "utility/MyError.h"
 #include "worldmodel/PlayMode.h"

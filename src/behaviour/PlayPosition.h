@@ -3,9 +3,9 @@
 
 #include "behaviour/Defense.h"
 #include "behaviour/Offense.h"
-#include "behaviour/PositioningDecision.h"
 #include "coordination/TeamPlayMessages.h"
 #include "onball/TeammatePrediction.h"
+#include "positioning/PositioningDecision.h"
 #include "utility/Time.h"
 
 // The team's one positioning object: what a player without the ball does,

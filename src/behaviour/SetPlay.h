@@ -1,7 +1,7 @@
 #ifndef QUORVANE_BEHAVIOUR_SETPLAY_H
 #define QUORVANE_BEHAVIOUR_SETPLAY_H
 
-#include "behaviour/Positioning.h"
+#include "positioning/Positioning.h"
 #include "worldmodel/SetPlayEvents.h"
 
 // The set plays and the penalty shoot-out.

@@ -1,8 +1,8 @@
 // SetPlay: the dispatch by play mode and the handlers before kick-off and at half time.
 #include <cmath>
 
-#include "behaviour/BeginPositions.h"
 #include "behaviour/SetPlay.h"
+#include "positioning/BeginPositions.h"
 #include "runtime/Memory.h"
 #include "skills/VisualControl.h"
 #include "worldmodel/PlayMode.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "behaviour/BeginPositions.h"
 #include "behaviour/GoalieState.h"
 #include "behaviour/TeamScene.h"
 #include "onball/Actions.h"
+#include "positioning/BeginPositions.h"
 
 namespace {
 

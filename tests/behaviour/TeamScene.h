@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "behaviour/FormationFileWorld.h"
 #include "behaviour/MainDecision.h"
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
+#include "positioning/FormationFileWorld.h"
 #include "worldmodel/Command.h"
 
 // A player of side 'l' with the shipped formation, in play on at cycle 100

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "behaviour/Formations.h"
+#include "positioning/Formations.h"
 #include "runtime/DrawLog.h"
 #include "runtime/ServerLink.h"
 #include "support/TraceCapture.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "behaviour/Behave.h"
-#include "behaviour/Formations.h"
 #include "behaviour/PlayPosition.h"
+#include "positioning/Formations.h"
 #include "runtime/GameStats.h"
 #include "support/Providers.h"
 #include "support/TempDir.h"

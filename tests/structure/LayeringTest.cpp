@@ -11,8 +11,8 @@ namespace {
 
 // The folders of src/, bottom to top: a file may include headers of its own
 // folder and of the folders below it. Keep in step with the README.
-constexpr std::array<const char*, 9> kOrder = {"utility", "geometry", "config", "worldmodel", "skills",
-                                               "coordination", "runtime", "onball", "behaviour"};
+constexpr std::array<const char*, 10> kOrder = {"utility", "geometry", "config", "worldmodel", "skills",
+                                               "coordination", "runtime", "positioning", "onball", "behaviour"};
 
 // The one world-model object, reached from every layer through Mem, whose
 // command operations are how the skills act.
@@ -79,7 +79,7 @@ TEST(Layering, NoFileIncludesFromAFolderAboveItsOwn)
     for (const std::string& u : upward)
         report += "\n  " + u;
     EXPECT_TRUE(upward.empty()) << "includes against the order utility < geometry < config < worldmodel < skills"
-                                   " < coordination < runtime < onball < behaviour:"
+                                   " < coordination < runtime < positioning < onball < behaviour:"
                                 << report;
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "behaviour/FormationFileWorld.h"
-#include "behaviour/Formations.h"
+#include "positioning/FormationFileWorld.h"
+#include "positioning/Formations.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "behaviour/PlayPosition.h"
+#include "onball/OnBallServices.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PerceivedWorldFixture.h"
 
@@ -140,6 +142,8 @@ TEST(BallPointTest, CheckWithoutTackleGivesTheirGoalieAReachByMode)
         {"mode 0, in his goal: 2.5", {47, 0}, 0, 5, true},
         {"mode 0, out of his goal: 5", {44.5f, 2.95f}, 0, 5, false},
     };
+    // Whether their goalie is out of his goal is the on-ball decisions' answer.
+    ScopedProvider<OnBallQueries> onBall(TheOnBallServices);
     for (const Case& c : cases) {
         Scene s;
         s.Me(Vector(44, 0), 100, 0);

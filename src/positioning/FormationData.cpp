@@ -1,9 +1,9 @@
-#include "behaviour/FormationData.h"
+#include "positioning/FormationData.h"
 
 #include <cstdio>
 
-#include "behaviour/FormationFile.h"
-#include "behaviour/FormationFileReader.h"
+#include "positioning/FormationFile.h"
+#include "positioning/FormationFileReader.h"
 
 FormationData TheFormationData[kFormationTypes];
 std::string PlayerLabel;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "behaviour/Formations.h"
-#include "utility/MyError.h"
+#include "positioning/Formations.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 #include "worldmodel/PlayMode.h"
 
 namespace {

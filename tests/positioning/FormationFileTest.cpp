@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "behaviour/FormationFileWorld.h"
+#include "positioning/FormationFileWorld.h"
 #include "support/TraceCapture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "behaviour/BeginPositions.h"
-#include "behaviour/FormationData.h"
-#include "behaviour/FormationFile.h"
+#include "positioning/BeginPositions.h"
+#include "positioning/FormationData.h"
+#include "positioning/FormationFile.h"
 #include "support/TempDir.h"
 #include "worldmodel/PerceivedWorldFixture.h"
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "behaviour/Positioning.h"
 #include "geometry/Line.h"
-#include "onball/OnBallServices.h"
+#include "positioning/Positioning.h"
 #include "runtime/Memory.h"
+#include "skills/OnBallQueries.h"
 #include "skills/SeenCycles.h"
 #include "utility/MyError.h"
 #include "utility/NumericUtils.h"
@@ -76,7 +76,7 @@ bool Positioning::CheckWithoutTackle(const Vector& point, int mode, bool trace, 
 {
     const int goalie = Mem->TheirGoalieNumber;
     const bool goalieKnown = goalie != 0 && Mem->OpponentPositionValid(goalie) > 0;
-    const bool goalieOut = IsOpponentGoalieOutOfGoal(zone);
+    const bool goalieOut = TheOnBallQueries().OpponentGoalieOutOfGoal(zone);
     const int goalieUnseen = goalieKnown ? std::min(3, CyclesSincePlayerSeen(-goalie)) : 0;
 
     // How near their goalie may come to me before he counts as catching the ball.

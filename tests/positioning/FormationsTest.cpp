@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "behaviour/FormationFileWorld.h"
-#include "behaviour/Formations.h"
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
+#include "positioning/FormationFileWorld.h"
+#include "positioning/Formations.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PerceivedWorldFixture.h"
 #include "worldmodel/PlayMode.h"

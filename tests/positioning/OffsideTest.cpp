@@ -3,8 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "behaviour/Offside.h"
 #include "behaviour/PlayPosition.h"
+#include "positioning/Offside.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PerceivedWorldFixture.h"
 
@@ -131,6 +132,7 @@ TEST(OffsideEstimateTest, AttackingFirstToTheBallAgesTwiceAsFast)
     s.Hold('r', {{1, 50, 1}, {2, 45, SeenAgo(10)}, {3, 38, 1}});
     s.Place(s.m.Ball, Vector(36, 0), 100);
     s.Move(s.m.Ball, Vector(0, 0), 100);
+    ScopedProvider<TeamPositioning> team(ThePlayPosition);
     ThePlayPosition.Fastest();
     ASSERT_TRUE(ThePlayPosition.TeammateFirstToBall());
     Offside();

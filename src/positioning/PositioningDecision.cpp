@@ -1,4 +1,4 @@
-#include "behaviour/PositioningDecision.h"
+#include "positioning/PositioningDecision.h"
 
 #include "runtime/Memory.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "behaviour/FormationData.h"
 #include "geometry/Vector.h"
+#include "positioning/FormationData.h"
 #include "runtime/FormationQueries.h"
 #include "skills/TeamPositioning.h"
 #include "utility/Time.h"

@@ -1,6 +1,6 @@
 // Positioning: who reaches the ball first: our own estimate or a teammate's report,
 // whichever rests on the surer view of the ball.
-#include "behaviour/Positioning.h"
+#include "positioning/Positioning.h"
 
 #include "runtime/Memory.h"
 #include "utility/MyError.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "behaviour/FormationData.h"
+#include "positioning/FormationData.h"
 
 class FormationFileReader;
 

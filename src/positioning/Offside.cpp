@@ -1,11 +1,11 @@
-#include "behaviour/Offside.h"
+#include "positioning/Offside.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "behaviour/PlayPosition.h"
 #include "runtime/Memory.h"
 #include "skills/SeenCycles.h"
+#include "skills/TeamPositioning.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ LinePlayer TheirLine()
 {
     LinePlayer highest{-100, 0, 0};
     LinePlayer line{-100, 0, 0};
-    const float factor = Mem->MyX() > 30 && ThePlayPosition.TeammateFirstToBall() ? 1.0f : Mem->offside_value;
+    const float factor = Mem->MyX() > 30 && TheTeamPositioning().TeammateFirstToBall() ? 1.0f : Mem->offside_value;
     for (int j = 1; j <= Mem->team_size; ++j) {
         const float conf = Mem->OpponentPositionValid(j);
         if (conf == 0)

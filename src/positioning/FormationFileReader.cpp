@@ -1,4 +1,4 @@
-#include "behaviour/FormationFileReader.h"
+#include "positioning/FormationFileReader.h"
 
 #include <algorithm>
 #include <cctype>

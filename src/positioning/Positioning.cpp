@@ -1,5 +1,5 @@
 // The movement steps of the positioning object.
-#include "behaviour/Positioning.h"
+#include "positioning/Positioning.h"
 
 #include <algorithm>
 #include <cmath>

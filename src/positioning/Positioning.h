@@ -1,8 +1,8 @@
 #ifndef QUORVANE_BEHAVIOUR_POSITIONING_H
 #define QUORVANE_BEHAVIOUR_POSITIONING_H
 
-#include "behaviour/Formations.h"
 #include "geometry/Vector.h"
+#include "positioning/Formations.h"
 
 // What every off-ball behaviour moves through: the movement steps, the
 // per-cycle estimate of who reaches the ball first, and the opponent tests

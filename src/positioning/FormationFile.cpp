@@ -1,5 +1,5 @@
 // The formation file's top level: its sections, the begin positions and the player labels.
-#include "behaviour/FormationFile.h"
+#include "positioning/FormationFile.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "behaviour/BeginPositions.h"
-#include "behaviour/FormationFileReader.h"
-#include "utility/MyError.h"
+#include "positioning/BeginPositions.h"
+#include "positioning/FormationFileReader.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 const FormationName FormationNameTable[kFormationTypes] = {
     {"[433", 0},

@@ -1,9 +1,9 @@
 // Positioning: going home, keeping a line, the teammate nearest to a point and the tactics' dash power.
 #include <cmath>
 
-#include "behaviour/Positioning.h"
 #include "geometry/Line.h"
 #include "geometry/Ray.h"
+#include "positioning/Positioning.h"
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"

@@ -1,7 +1,7 @@
-#include "behaviour/BeginPositions.h"
+#include "positioning/BeginPositions.h"
 
-#include "utility/MyError.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 
 BeginPositions BeginPositionTable;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "behaviour/PositioningDecision.h"
 #include "behaviour/TeamScene.h"
+#include "positioning/PositioningDecision.h"
 #include "support/TraceCapture.h"
 
 namespace {

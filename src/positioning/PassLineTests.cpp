@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "behaviour/Positioning.h"
 #include "geometry/Line.h"
 #include "geometry/Ray.h"
+#include "positioning/Positioning.h"
 #include "runtime/Memory.h"
 #include "skills/SeenCycles.h"
 #include "utility/NumericUtils.h"

@@ -1,12 +1,12 @@
 // The formation's construction, its type and the home positions.
-#include "behaviour/Formations.h"
+#include "positioning/Formations.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "utility/MyError.h"
 #include "runtime/Memory.h"
+#include "utility/MyError.h"
 #include "worldmodel/PlayMode.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "behaviour/Formations.h"
+#include "positioning/Formations.h"
 #include "runtime/Memory.h"
 
 namespace {
