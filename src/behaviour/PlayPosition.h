@@ -40,6 +40,8 @@ public:
     Vector GetTeammatePosition(int n) override;
     // Where teammate n is going: his predicted target, else his place.
     Vector GetTmPredictPos(int n) override;
+    // The on-ball decisions read this object's per-cycle analysis.
+    Positioning& TeamPositions() override { return *this; }
     // The pass point that leads teammate n toward his target, with the
     // kick speed for it.
     Vector GetSmartPassPoint(int n, float& speed) override;

@@ -25,6 +25,7 @@ TEST(TeamProviders, StartUpRegistersEveryProviderAndTheNeutralAnswersComeBack)
         EXPECT_EQ(&TheTeamPositioning(), static_cast<TeamPositioning*>(&ThePlayPosition));
         EXPECT_EQ(&TheFormationQueries(), static_cast<FormationQueries*>(&ThePlayPosition));
         EXPECT_EQ(&TheTeammatePrediction(), static_cast<TeammatePrediction*>(&ThePlayPosition));
+        EXPECT_EQ(&TheTeammatePrediction().TeamPositions(), static_cast<Positioning*>(&ThePlayPosition));
         EXPECT_EQ(&TheOnBallQueries(), static_cast<OnBallQueries*>(&TheOnBallServices));
         EXPECT_EQ(&TheSetPlayEvents(), static_cast<SetPlayEvents*>(&TheSetPlay));
         EXPECT_EQ(&TheVisionEvents(), static_cast<VisionEvents*>(&TheVisualControl));
