@@ -22,6 +22,9 @@ void TraceSink(int level, const char* text)
 
 void TraceLogV(int level, const char* format, va_list args)
 {
+    // The sink keeps nothing unless someone watches it: no text to build.
+    if (gObserver == nullptr)
+        return;
     char buffer[256];
     vsnprintf(buffer, sizeof(buffer), format, args);
     TraceSink(level, buffer);
