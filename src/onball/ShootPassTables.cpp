@@ -55,6 +55,12 @@ void ShootPassTables::UpdatePlayerPosInfo()
     }
 }
 
+void ShootPassTables::ForgetPlayers()
+{
+    records.fill(PlPosInfo());
+    recordsTime = Time(-1, 0);
+}
+
 const PlPosInfo& ShootPassTables::PlayerRecord(int n) const
 {
     static const PlPosInfo kNone;

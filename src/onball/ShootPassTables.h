@@ -29,6 +29,9 @@ public:
     // answer an empty record.
     const PlPosInfo& PlayerRecord(int n) const;
     Time RecordsTime() const { return recordsTime; }
+    // Drops every record, as at start-up: a world model set up anew has
+    // nobody in it yet.
+    void ForgetPlayers();
 
     // 1 / (1 + exp(-(b - a) / 3)): the chance that whoever needs b cycles
     // comes later than whoever needs a.

@@ -5,6 +5,7 @@
 
 #include "onball/Actions.h"
 #include "onball/OnBallServices.h"
+#include "onball/ShootPassTables.h"
 #include "onball/TeammatePrediction.h"
 #include "skills/InterceptWorld.h"
 #include "skills/VisualControl.h"
@@ -42,9 +43,21 @@ struct OnBallWorld : InterceptWorld {
         m.TheirOffsideLinePlayer = 0;
         Watch(1);
         BallAtMyFeet();
+        ForgetShots();
         actions.Handleball::Init();
     }
     ~OnBallWorld() { Watch(0); }
+
+    // The players' snapshot and the global decision maker's shot
+    // evaluations are kept per cycle, and every test's world starts at the
+    // same cycle: start them over.
+    static void ForgetShots()
+    {
+        TheShootPassTables.ForgetPlayers();
+        for (ShootInfo& r : TheActions.records)
+            r = ShootInfo();
+        TheActions.opponentsTime = Time(-1, 0);
+    }
 
     static void Watch(float attention)
     {
