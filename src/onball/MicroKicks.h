@@ -7,6 +7,10 @@ class MicroKicks {
 public:
     // s: the x sign of the goal attacked.
     bool CanMicroAvoidGoalie(float s) const;
+
+    // allowNear: kick even when the ball already lies at the point.
+    // Least version until its behaviour lands.
+    bool CanMicroClearBall(bool allowNear) const;
 };
 
 extern MicroKicks TheMicroKicks;
