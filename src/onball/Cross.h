@@ -4,8 +4,10 @@
 #include "geometry/Vector.h"
 #include "skills/Kick.h"
 
-// The cross part of the on-ball decision: where to cross the ball near
-// their penalty area, and the kick. No cross target is chosen yet.
+// The cross part of the on-ball decision: near their penalty area, the ball
+// goes to a teammate's receive point in that area when its path is free,
+// valued by how badly their goalie stands for it, or else to a fixed point
+// chosen by the ball's x band.
 class Cross : public virtual Kick {
 public:
     Cross() = default;
@@ -15,6 +17,15 @@ public:
     bool SelectTarget(float& outAngle);
     // Kicks to the target; the kick skill's result.
     int cross();
+
+    // 1 when no opponent stands in the straight path, else 0.
+    float IsPathFree(const Vector& from, const Vector& to) const;
+    // How good a receive point is, 0..1: 0 in the goal cone or beyond the
+    // offside line, more the farther their goalie has to go.
+    float PointValue(const Vector& p) const;
+    // Seen from where the ball comes to rest, the point lies between the
+    // directions from the ball to the posts of their goal.
+    bool InGoalCone(const Vector& p) const;
 
     Vector target{0, 0};
     float endSpeed = 0;

@@ -37,8 +37,7 @@ int Handleball::HandleBall()
     m.DebugLog(kLevel, "Ball region %.0f", static_cast<double>(BallRegion));
     if (BallRegion == -1) {
         m.DebugLog(kLevel, "ball region is -1, that's why complex hadleball's impossible, call clear ball");
-        ClearByType(false);
-        return 1;
+        return ClearByType(false) ? 1 : 0;
     }
 
     if (IsCovered())
@@ -165,8 +164,7 @@ int Handleball::PlayCovered()
         return 1;
     }
     m.DebugLog(kLevel, "i am covered, clear at one kick");
-    ClearByType(true);
-    return 1;
+    return ClearByType(true) ? 1 : 0;
 }
 
 bool Handleball::LeaveToTeammate() const

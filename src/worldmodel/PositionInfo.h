@@ -412,6 +412,7 @@ public:
     // At full power, to within at_point_buffer.
     int PlayerCyclesToPoint(char side, int n, const Vector& point) const;
     int OpponentCyclesToPoint(int n, const Vector& point) const { return PlayerCyclesToPoint(TheirSide, n, point); }
+    int TeammateCyclesToPoint(int n, const Vector& point) const { return PlayerCyclesToPoint(MySide, n, point); }
     // Whether one dash of that power brings my body within margin of the ball.
     bool DashCollidesWithBall(float power, float margin) const;
     // ---- end of predictions, tackle tests and possession -----------------

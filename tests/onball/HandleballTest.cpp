@@ -80,7 +80,7 @@ TEST_F(HandleballWorld, BallOutsideEveryAreaIsCleared)
     EXPECT_EQ(h.HandleBall(), 1);
     EXPECT_TRUE(trace.Contains("Ball region -1"));
     EXPECT_TRUE(trace.Contains("ball region is -1, that's why complex hadleball's impossible, call clear ball"));
-    EXPECT_TRUE(trace.Contains("clear_ball: target ang"));
+    EXPECT_TRUE(trace.Contains("ClearBall::goal clear at global angle"));
     EXPECT_NE(h.Dribbler, nullptr) << "kept from the first call";
 }
 
