@@ -160,8 +160,9 @@ TEST_F(ClearWorld, AForwardInTheOffenseSectorKicksForwardWhenTheLineIsFree)
         At(row.me, row.body);
         for (PlayerObject& p : m.Players)
             p.pos_conf = 0;
+        // Seen a little less surely than a micro kick asks, so the clear itself decides.
         if (row.opponent.x < 100)
-            w.Held('r', 6, m.BallAbsolutePosition() + row.opponent, Vector(0, 0), row.bodyKnown, -90);
+            w.Held('r', 6, m.BallAbsolutePosition() + row.opponent, Vector(0, 0), row.bodyKnown, -90).pos_conf = 0.9f;
         m.OwnStamina = row.stamina * m.stamina_max;
         EXPECT_TRUE(clear.ClearByType(false));
         const bool forward = clear.RequestedType() == KT_Safe && clear.RequestedSpeed() == 1.0f;
