@@ -48,7 +48,11 @@ bool Communicate::SayNow()
 {
     if (!communicate)
         return false;
-    if (CurrentTime.cycle == 0 || ClockStopped || LastSayTime.cycle == CurrentTime.cycle)
+    // After the referee's call that restarts play the server's clock stands
+    // until its next step, whose body sensor comes first. A message of the
+    // stopped cycle meanwhile turns my clock back to it: no new cycle either.
+    const bool serverClockStands = ClockStopped || LastSenseTime.stopped > 0;
+    if (CurrentTime.cycle == 0 || serverClockStands || CurrentTime.cycle <= LastSayTime.cycle)
         return false;
     LastSayTime = CurrentTime;
     CommunicateSet.reset();

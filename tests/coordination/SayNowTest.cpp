@@ -34,6 +34,19 @@ TEST_F(SayNowTest, OncePerRunningCycleAndNeverWithCommunicateOff)
     EXPECT_TRUE(sender.SayPending) << "nothing was said";
 }
 
+// The first message of a stopped cycle after the clock restarted turns the
+// clock back to that cycle: it opens no new cycle for a second say.
+TEST_F(SayNowTest, AClockTurnedBackSaysNoMoreUntilALaterCycle)
+{
+    sender.QueueSayMessage("+-hSE-m+0c");
+    EXPECT_EQ(Tick(31), "(say \"+-hSE-m+0c\")");
+    sender.QueueSayMessage("+-hSE-m+0c");
+    EXPECT_EQ(Tick(30, 4), "");
+    EXPECT_EQ(Tick(30), "");
+    EXPECT_EQ(Tick(31), "");
+    EXPECT_EQ(Tick(32), "(say \"+-hSE-m+0c\")");
+}
+
 TEST_F(SayNowTest, TheChosenTypeIsComposedIntoAClearedMessage)
 {
     sender.SetMyPosition(Vector(10, 5), Time(cycle, 0));
