@@ -54,6 +54,9 @@ public:
     void PlayInArea5();
     void PlayInArea6();
     void play_at_their_penalty_area();
+    // Straight ahead toward their goal line, unless an opponent in our
+    // penalty area may have reached my way; whether it dribbled.
+    bool DribbleForward();
 
     // The pick of area k, 1..12.
     const AreaPick& Pick(int k) const { return AreaPicks[k - 1]; }
@@ -81,8 +84,21 @@ private:
     // A running scenario acting for me; none runs yet.
     bool WorkScenario();
     void RefreshCongestion();
-    // What every area does until its own routine is in.
-    void PassMostConfidentOrClear();
+
+    // ---- The shared steps of the area routines ----
+    // The pick's pass, with its trace; false when there is no pick.
+    bool PassPick(const PassOption* pick, const char* trace);
+    bool LessCongested(const PassOption* pick) const;
+    bool Ahead(const PassOption* pick) const;
+    // The last-hope pass when it was made for this cycle.
+    bool PassLastHope(const char* trace);
+    // Sets the Dribbler's risk, then dribbles (not when tired and the step
+    // is for a fresh player only); the trace when it did.
+    bool DribbleAtRisk(float risk, bool onlyWhenFresh, const char* trace);
+    // The cross once a target is chosen, else its micro kick; false when
+    // there is no target.
+    bool CrossOrMicroCross(const char* trace);
+    void ClearWithTrace(const char* trace);
 };
 
 #endif

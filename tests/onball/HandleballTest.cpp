@@ -235,21 +235,6 @@ TEST(Handleball, ShotThresholdsOfTheDecisionOrder)
         EXPECT_EQ(Handleball::ShotWorthTaking(row.x, row.probability), row.shoot) << row.x << " " << row.probability;
 }
 
-TEST_F(HandleballWorld, AreaRoutinePassesTheMostConfidentOptionElseClears)
-{
-    EXPECT_EQ(h.HandleBall(), 1);
-    EXPECT_EQ(h.BallRegion, 6);
-    EXPECT_TRUE(trace.Contains("area 6: can't do anything, clear ball"));
-
-    w.NextCycle();
-    w.Mate(7, Vector(10, 5));
-    trace.Clear();
-    EXPECT_EQ(h.HandleBall(), 1);
-    ASSERT_NE(h.MostConfidentOption, nullptr);
-    EXPECT_TRUE(trace.Contains("area 6: pass with max conf"));
-    EXPECT_EQ(h.RequestedSpeed(), h.MostConfidentOption->Speed());
-}
-
 TEST_F(HandleballWorld, NoForwardOptionNoPick)
 {
     h.FillPassTables();
