@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "behaviour/SetPlay.h"
+#include "onball/Actions.h"
 #include "positioning/BeginPositions.h"
 #include "runtime/Memory.h"
 #include "skills/VisualControl.h"
@@ -25,16 +26,46 @@ bool ToBeginPosition()
     return true;
 }
 
+// Our restart with the ball at my feet, until our own set-play kicks are in:
+// one kick, to the surest teammate a single kick reaches, else a clear. The
+// referee calls a second touch before anyone else's a foul, so no dribble
+// and no kick spread over cycles.
+bool KickOnceAtOurRestart()
+{
+    Memory& m = *Mem;
+    if (!m.BallKickable())
+        return false;
+    TheActions.FillPassTables();
+    if (const PassOption* pass = TheActions.MostConfidentOption) {
+        m.DebugLog(10, "SetPlay: our restart, one kick to tm %d", pass->Receiver());
+        TheActions.SmartKickToGlobalAngle(pass->Speed(), m.AbsoluteAngleTo(pass->ReceivePoint()), KT_Fast);
+    } else {
+        m.DebugLog(10, "SetPlay: our restart, nobody to pass to: clear");
+        TheActions.ClearByType(true);
+    }
+    return true;
+}
+
 } // namespace
 
 bool SetPlay::ExecuteSetPlay()
 {
-    // The least dispatch until the set plays land: only the modes in which
-    // players may move to their places have a handler.
+    // The least dispatch until the set plays land: the modes in which
+    // players may move to their places, and the kick at our restarts; the
+    // rest is left to the main decision.
     switch (Mem->CurrentPlayMode) {
     case PM_PlayOn: ClearScenario(); return false;
     case PM_BeforeKickOff: return BeforeKickOff();
     case PM_HalfTime: return HalfTime();
+    case PM_MyKickOff:
+    case PM_MyKickIn:
+    case PM_MyCornerKick:
+    case PM_MyGoalKick:
+    case PM_MyFreeKick:
+    case PM_TheirOffside:
+    case PM_TheirBackPass:
+    case PM_TheirFreeKickFault:
+    case PM_TheirCatchFault: return KickOnceAtOurRestart();
     default: return false;
     }
 }
