@@ -3,8 +3,8 @@
 // choice, with the ball at my feet.
 #include <benchmark/benchmark.h>
 
+#include "BallAtMyFeet.h"
 #include "RecordedGame.h"
-#include "onball/Actions.h"
 #include "onball/RoleTeammates.h"
 
 namespace {
@@ -12,23 +12,12 @@ namespace {
 using recorded::RecordedGame;
 
 // Every field player, me too, a midfielder.
-struct BallAtMyFeet {
-    RoleTeammates teammates;
-    ScopedProvider<TeammatePrediction> prediction{teammates};
-    Actions actions;
-
-    explicit BallAtMyFeet(InterceptWorld& w)
+struct MidfieldersAround : BallAtMyFeet<RoleTeammates> {
+    explicit MidfieldersAround(InterceptWorld& w) : BallAtMyFeet<RoleTeammates>(w)
     {
         for (int n = 2; n <= 11; ++n)
             teammates.positions.roles[n] = TeamPositioning::kMidfielder;
-        Memory& m = w.m;
-        w.Ball(m.MyPos() + VectorFromPolar(0.5f, m.MyBodyAng()));
-        m.TheirOffsideLineX = 50;
-        m.TheirOffsideLinePlayer = 0;
-        OnBallWorld::Watch(1);
-        actions.Handleball::Init();
     }
-    ~BallAtMyFeet() { OnBallWorld::Watch(0); }
 };
 
 void BM_ClearByTypeOnARecordedState(benchmark::State& state)
@@ -38,7 +27,7 @@ void BM_ClearByTypeOnARecordedState(benchmark::State& state)
         state.SkipWithError("recorded state not found");
         return;
     }
-    BallAtMyFeet scene(game.w);
+    MidfieldersAround scene(game.w);
     for (auto _ : state)
         benchmark::DoNotOptimize(scene.actions.ClearByType(false));
 }
@@ -51,7 +40,7 @@ void BM_CrossSelectTargetOnARecordedState(benchmark::State& state)
         state.SkipWithError("recorded state not found");
         return;
     }
-    BallAtMyFeet scene(game.w);
+    MidfieldersAround scene(game.w);
     float angle = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(scene.actions.SelectTarget(angle));

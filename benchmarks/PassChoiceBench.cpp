@@ -4,31 +4,16 @@
 
 #include <algorithm>
 
+#include "BallAtMyFeet.h"
 #include "RecordedGame.h"
-#include "onball/Actions.h"
-#include "onball/OnBallWorld.h"
 
 namespace {
 
 using recorded::RecordedGame;
 
-// What the decision sets up before it chooses: the ball at my feet, every
-// direction looked at lately, the offside line out of the way.
-struct PassScene {
-    SeenTeammates teammates;
-    ScopedProvider<TeammatePrediction> prediction{teammates};
-    Actions actions;
-
-    explicit PassScene(InterceptWorld& w)
-    {
-        Memory& m = w.m;
-        w.Ball(m.MyPos() + VectorFromPolar(0.5f, m.MyBodyAng()));
-        m.TheirOffsideLineX = 50;
-        m.TheirOffsideLinePlayer = 0;
-        OnBallWorld::Watch(1);
-        actions.Handleball::Init();
-    }
-    ~PassScene() { OnBallWorld::Watch(0); }
+// The pass choice with every teammate where he was seen.
+struct PassScene : BallAtMyFeet<SeenTeammates> {
+    using BallAtMyFeet<SeenTeammates>::BallAtMyFeet;
 
     void Run(benchmark::State& state)
     {
