@@ -9,8 +9,8 @@
 // The main commands (dash, turn, kick, catch, move, tackle) of a player while
 // the server's clock stands: before the first kick-off, at half time and
 // after a goal. The server executes one a step and labels each command with
-// the step it arrived in; its sights and calls come in the middle of a step,
-// its body sensor at the start, and the player's timer ticks at any phase.
+// the step it arrived in; its body sensor opens each step, a sight may come
+// at any time in it, and the player's timer ticks at any phase to both.
 namespace {
 
 // A decision that turns each time it runs, so every decision shows.
