@@ -123,7 +123,7 @@ void ParseSensorMessage(Memory& m, MessageKind kind, const char* text)
         m.CurrentTime.cycle = cycle;
         gFirstMessage = false;
     } else {
-        time = m.UpdateCurrentTime(cycle);
+        time = m.UpdateCurrentTime(cycle, kind == MK_SenseBody);
     }
 
     switch (kind) {

@@ -72,16 +72,21 @@ void PlayerInfo::ChangePlayMode(int mode)
     }
 }
 
-Time PlayerInfo::UpdateCurrentTime(int cycle)
+Time PlayerInfo::UpdateCurrentTime(int cycle, bool opensStep)
 {
     PreviousTime = CurrentTime;
     if (ClockStopped) {
         if (cycle == CurrentTime.cycle) {
-            // A bad step length from the server must not stop the agent; the steps stay as they were.
-            if (simulator_step > 0)
-                CurrentTime.stopped = StoppedClockMSec / simulator_step;
-            else
-                MyErrorF("UpdateCurrentTime: bad simulator_step %d", simulator_step);
+            // The timer's count is read when a server step begins: a sight or
+            // call later in that step, once the timer has passed a step, would
+            // open a second decision in the same server step.
+            if (opensStep) {
+                // A bad step length from the server must not stop the agent; the steps stay as they were.
+                if (simulator_step > 0)
+                    CurrentTime.stopped = StoppedClockMSec / simulator_step;
+                else
+                    MyErrorF("UpdateCurrentTime: bad simulator_step %d", simulator_step);
+            }
         } else if (cycle == CurrentTime.cycle + 1) {
             CurrentTime = Time(cycle, 0);
         } else {

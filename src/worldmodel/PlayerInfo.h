@@ -36,7 +36,8 @@ public:
     // Play mode and clock.
     void ParseRefereeMessage(const char* text);
     void ChangePlayMode(int mode);
-    Time UpdateCurrentTime(int cycle);
+    // opensStep: a body sensor, the first message of each server step.
+    Time UpdateCurrentTime(int cycle, bool opensStep = true);
     void SanitizeTime(Time& stamp) const;
 
     // View mode and sight timing.

@@ -51,6 +51,8 @@ TEST_F(PlayerClockFixture, StoppedClockCountsStepsFromTheTimer)
     Ticks(2);
     EXPECT_EQ(m.UpdateCurrentTime(50), Time(50, 1));
     Ticks(3);
+    // A sight or call later in the server's step stays in it; its next body sensor counts on.
+    EXPECT_EQ(m.UpdateCurrentTime(50, false), Time(50, 1));
     EXPECT_EQ(m.UpdateCurrentTime(50), Time(50, 2));
     EXPECT_EQ(m.PreviousTime, Time(50, 1));
     EXPECT_EQ(m.UpdateCurrentTime(51), Time(51, 0));
