@@ -29,30 +29,25 @@ void ShootPassTables::UpdatePlayerPosInfo()
     if (recordsTime == m.CurrentTime)
         return;
     recordsTime = m.CurrentTime;
+    // Their players in the first eleven records, ours in the next.
     for (int n = 1; n <= 11; ++n) {
-        if (m.OpponentPositionValid(n) != 0) {
-            PlPosInfo& r = records[n - 1];
-            const bool body = m.OpponentBodyAngleValid(n) != 0;
-            r.side = m.TheirSide;
-            r.number = n;
-            r.position = m.OpponentAbsolutePosition(n);
-            r.velocity = m.OpponentVelocityValid(n) != 0 ? m.OpponentAbsoluteVelocity(n) : Vector(0, 0);
-            r.bodyAngle = body ? m.OpponentAbsoluteBodyAngle(n) : 0;
-            r.bodyAngleValid = body;
-            r.me = false;
-        }
-        if (m.TeammatePositionValid(n) != 0) {
-            PlPosInfo& r = records[n + 10];
-            const bool body = m.TeammateBodyAngleValid(n) != 0;
-            r.side = m.MySide;
-            r.number = n;
-            r.position = m.TeammateAbsolutePosition(n);
-            r.velocity = m.TeammateVelocityValid(n) != 0 ? m.TeammateAbsoluteVelocity(n) : Vector(0, 0);
-            r.bodyAngle = body ? m.TeammateAbsoluteBodyAngle(n) : 0;
-            r.bodyAngleValid = body;
-            r.me = n == m.MyNumber;
-        }
+        Record(m, m.TheirSide, n, records[n - 1]);
+        Record(m, m.MySide, n, records[n + 10]);
     }
+}
+
+void ShootPassTables::Record(const Memory& m, char side, int n, PlPosInfo& r)
+{
+    if (m.PlayerPositionValid(side, n) == 0)
+        return;
+    const bool body = m.PlayerBodyAngleValid(side, n) != 0;
+    r.side = side;
+    r.number = n;
+    r.position = m.PlayerAbsolutePosition(side, n);
+    r.velocity = m.PlayerVelocityValid(side, n) != 0 ? m.PlayerAbsoluteVelocity(side, n) : Vector(0, 0);
+    r.bodyAngle = body ? m.PlayerAbsoluteBodyAngle(side, n) : 0;
+    r.bodyAngleValid = body;
+    r.me = side == m.MySide && n == m.MyNumber;
 }
 
 void ShootPassTables::ForgetPlayers()

@@ -8,6 +8,8 @@
 #include "onball/KickTables.h"
 #include "onball/PlPosInfo.h"
 
+class Memory;
+
 // The tables that judge whether a kicked ball gets past an opponent (shot
 // tables for their goalie, pass tables for everyone else) and a per-cycle
 // snapshot of every known player for the shot evaluation.
@@ -45,6 +47,9 @@ public:
     KickTables passTables;
 
 private:
+    // Player n of `side` into r, when his position is known.
+    static void Record(const Memory& m, char side, int n, PlPosInfo& r);
+
     std::array<PlPosInfo, kRecords> records;
     Time recordsTime{-1, 0};
 };
