@@ -52,6 +52,8 @@ private:
     bool IsMe(int n) const;
     // Player n's position in the world model (mine for me).
     Vector PlayerPos(int n) const;
+    // A target y two metres inside the touch line, on its own side.
+    static float WithinTouchLines(float y);
 };
 
 #endif

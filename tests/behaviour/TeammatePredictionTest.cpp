@@ -44,9 +44,12 @@ TEST(TeammatePredictionTest, OutsidePlayOnNothingIsRemembered)
 TEST(TeammatePredictionTest, AnUnseenAttackerMovesAlongHisDecision)
 {
     PredictionScene s;
+    // Wide of my lane and far behind their line, he has no run to make.
+    s.m.TheirOffsideLineX = 30;
+    s.Mate(10, Vector(10, 6));
     ASSERT_EQ(ThePlayPosition.PlaysOffense(10), 1);
     ThePlayPosition.UpdateTmPredictPos();
-    EXPECT_EQ(ThePlayPosition.tm_pos[9], Vector(10, 5));
+    EXPECT_EQ(ThePlayPosition.tm_pos[9], Vector(10, 6));
     EXPECT_EQ(ThePlayPosition.tm_predict_time[9], s.m.CurrentTime);
     const PositioningDecision d = ThePlayPosition.tm_decision[9];
     EXPECT_EQ(d.type, PositioningDecision::kGoToPoint);
@@ -54,11 +57,11 @@ TEST(TeammatePredictionTest, AnUnseenAttackerMovesAlongHisDecision)
     EXPECT_EQ(ThePlayPosition.GetTmPredictPos(10), d.point);
 
     // Facing his target he dashes: one full-power step of the default type.
-    s.Mate(10, Vector(10, 5), (d.point - Vector(10, 5)).Direction());
+    s.Mate(10, Vector(10, 6), (d.point - Vector(10, 6)).Direction());
     ThePlayPosition.UpdateTmPredictPos();
     s.NextCycleUnseen(101);
     ThePlayPosition.UpdateTmPredictPos();
-    const Vector moved = ThePlayPosition.tm_pos[9] - Vector(10, 5);
+    const Vector moved = ThePlayPosition.tm_pos[9] - Vector(10, 6);
     EXPECT_NEAR(moved.Length(), 100 * s.m.dash_power_rate, 0.01f);
     EXPECT_NEAR(ThePlayPosition.tm_vel[9].Length(), 100 * s.m.dash_power_rate * s.m.player_decay, 0.01f);
     EXPECT_EQ(ThePlayPosition.GetTeammatePosition(10), ThePlayPosition.tm_pos[9]);
