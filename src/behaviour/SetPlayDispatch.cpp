@@ -1,4 +1,4 @@
-// SetPlay: the dispatch by play mode and the handlers before kick-off and at half time.
+// SetPlay: the dispatch by play mode, the handlers before kick-off and at half time, and the restart kick.
 #include <cmath>
 
 #include "behaviour/SetPlay.h"
@@ -26,11 +26,13 @@ bool ToBeginPosition()
     return true;
 }
 
+} // namespace
+
 // Our restart with the ball at my feet, until our own set-play kicks are in:
 // one kick, to the surest teammate a single kick reaches, else a clear. The
 // referee calls a second touch before anyone else's a foul, so no dribble
 // and no kick spread over cycles.
-bool KickOnceAtOurRestart()
+bool SetPlay::KickOnceAtOurRestart()
 {
     Memory& m = *Mem;
     if (!m.BallKickable())
@@ -45,8 +47,6 @@ bool KickOnceAtOurRestart()
     }
     return true;
 }
-
-} // namespace
 
 bool SetPlay::ExecuteSetPlay()
 {

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "behaviour/GoalieGeometry.h"
-#include "behaviour/GoalieState.h"
-#include "behaviour/TeamScene.h"
+#include "behaviour/GoalieScene.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -15,17 +14,6 @@ void ExpectAt(const Vector& got, const Vector& want, const char* name = "")
     EXPECT_NEAR(got.x, want.x, 1e-3f) << name;
     EXPECT_NEAR(got.y, want.y, 1e-3f) << name;
 }
-
-// Our goalie, number 1 with the goalie option on, standing still.
-struct GoalieScene : TeamScene {
-    explicit GoalieScene(const Vector& at = Vector(-50, 0), float body = 0) : TeamScene(1)
-    {
-        m.goalie = 1;
-        Me(at, 100, body);
-    }
-    float HalfGoal() const { return m.goal_width / 2; }
-    GoalieState state;
-};
 
 TEST(GoalieShotTest, TellsAShotFromABallThatStopsOrMissesOrComesBack)
 {
