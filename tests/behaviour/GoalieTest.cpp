@@ -242,3 +242,20 @@ TEST(GoalieTest, MustDestroyOpponentOnlyWhenNobodyBlocksHim)
 }
 
 } // namespace
+
+namespace {
+
+// After our goalie's catch a field player beside the ball leaves it to him.
+TEST(GoalieKickOffTest, TheFieldPlayersLeaveTheCaughtBallToTheGoalie)
+{
+    TeamScene s(3);
+    s.m.CurrentPlayMode = PM_MyGoalieCatch;
+    s.Me(Vector(-39, 0.5f), 100);
+    s.Ball(Vector(-39.5f, 0));
+    ASSERT_TRUE(s.m.BallKickable());
+    EXPECT_TRUE(MainDecision());
+    EXPECT_NE(s.QueuedType(), CMD_kick);
+    EXPECT_NE(s.QueuedType(), CMD_none);
+}
+
+} // namespace
