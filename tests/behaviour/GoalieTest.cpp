@@ -259,3 +259,36 @@ TEST(GoalieKickOffTest, TheFieldPlayersLeaveTheCaughtBallToTheGoalie)
 }
 
 } // namespace
+
+namespace {
+
+// In a shoot-out at the far goal: a ball in reach is caught without the
+// catch ban, a shot is met, and otherwise he keeps the mirrored guard line.
+TEST(GoaliePenaltyTest, CatchesWithoutTheBanAndGuardsTheFarGoal)
+{
+    GoalieScene s(Vector(50, 0), 180);
+    s.m.CurrentPlayMode = PM_TheirPenaltyTaken;
+    s.state.last_catch_time = Time(99, 0);
+    s.Ball(Vector(49, 1));
+    PenaltyBehavior(s.state, 5.5f, -1);
+    EXPECT_EQ(s.QueuedType(), CMD_catch);
+
+    // A shot he cannot reach is met where its path crosses his line.
+    GoalieScene shot(Vector(47, 0), 180);
+    shot.m.CurrentPlayMode = PM_TheirPenaltyTaken;
+    shot.Ball(Vector(40, 5), Vector(2.5f, 0));
+    TraceCapture trace;
+    PenaltyBehavior(shot.state, 5.5f, -1);
+    EXPECT_TRUE(trace.Contains("PenaltyBehavior:was shoot"));
+    EXPECT_NE(shot.QueuedType(), CMD_none);
+
+    // A still ball far out: the guard point of the far goal.
+    GoalieScene still(Vector(47, 0), 180);
+    still.m.CurrentPlayMode = PM_TheirPenaltyTaken;
+    still.Ball(Vector(30, 0));
+    trace.Clear();
+    PenaltyBehavior(still.state, 5.5f, -1);
+    EXPECT_TRUE(trace.Contains("PenaltyBehavior:Need defend goal line"));
+}
+
+} // namespace
