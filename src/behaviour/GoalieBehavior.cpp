@@ -5,6 +5,7 @@
 #include "behaviour/GoalieKickOff.h"
 #include "behaviour/GoalieState.h"
 #include "behaviour/PlayPosition.h"
+#include "behaviour/SetPlay.h"
 #include "onball/Actions.h"
 #include "runtime/Memory.h"
 #include "skills/ActionInfo.h"
@@ -62,6 +63,20 @@ void ClearAtMyFeet()
     TheActions.ClearByType(true);
 }
 
+// Our goal kick belongs to a defender of the set plays; until those are in,
+// the goalie takes it when he is the nearest of us (nobody else goes then),
+// as the other restarts are taken: one kick, the surest pass or a clear.
+bool TakeOurGoalKick(GoalieState& state)
+{
+    if (ThePlayPosition.FastestTeammate() != Mem->MyNumber)
+        return false;
+    Mem->DebugLog(10, "Goalie: nobody nearer to our goal kick, so take it");
+    if (!TheSetPlay.KickOnceAtOurRestart())
+        get_ball();
+    GoalieScan(state);
+    return true;
+}
+
 // Out of play: to the kick-off place, the free kick after our catch, else
 // keep the line.
 void OutOfPlay(GoalieState& state)
@@ -70,13 +85,15 @@ void OutOfPlay(GoalieState& state)
     switch (m.CurrentPlayMode) {
     case PM_BeforeKickOff: m.move(-48, 0); return;
     case PM_MyGoalieCatch: return;  // GoalieKickOff has acted
-    default:
-        // Our goal kick would first let the set plays' stamina pause act;
-        // until it is in, the goalie keeps his line here as everywhere.
-        DefendOwnGoalLine(state);
-        GoalieScan(state);
-        return;
+    case PM_MyGoalKick:
+        // The set plays' stamina pause, which would come first, is not in yet.
+        if (TakeOurGoalKick(state))
+            return;
+        break;
+    default: break;
     }
+    DefendOwnGoalLine(state);
+    GoalieScan(state);
 }
 
 void PlayOn(GoalieState& state)

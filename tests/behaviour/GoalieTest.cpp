@@ -292,3 +292,41 @@ TEST(GoaliePenaltyTest, CatchesWithoutTheBanAndGuardsTheFarGoal)
 }
 
 } // namespace
+
+namespace {
+
+// Nobody of ours is nearer to our goal kick than the goalie: he goes to the
+// ball and kicks it once.
+TEST(GoalieTest, TakesOurGoalKickWhenNobodyIsNearer)
+{
+    GoalieScene s(Vector(-47.1f, -7.8f));
+    s.m.CurrentPlayMode = PM_MyGoalKick;
+    s.Mate(3, Vector(-47.5f, -2.6f));
+    s.Ball(Vector(-47, -9.16f));
+    ASSERT_TRUE(Actions::Init());
+    ThePlayPosition.Fastest();
+    TraceCapture trace;
+    GoalieBehavior(s.state);
+    EXPECT_TRUE(trace.Contains("so take it"));
+    EXPECT_NE(s.QueuedType(), CMD_none);
+
+    s.At(101);
+    s.Me(Vector(-47, -8.7f), 101);
+    s.Ball(Vector(-47, -9.16f));
+    ThePlayPosition.Fastest();
+    GoalieBehavior(s.state);
+    EXPECT_EQ(s.QueuedType(), CMD_kick);
+    static_cast<Kick&>(TheActions) = Kick();
+
+    // A nearer teammate takes it; the goalie keeps his line.
+    GoalieScene far(Vector(-50, 0));
+    far.m.CurrentPlayMode = PM_MyGoalKick;
+    far.Mate(3, Vector(-47, -8));
+    far.Ball(Vector(-47, -9.16f));
+    ThePlayPosition.Fastest();
+    trace.Clear();
+    GoalieBehavior(far.state);
+    EXPECT_FALSE(trace.Contains("so take it"));
+}
+
+} // namespace
