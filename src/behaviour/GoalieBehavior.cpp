@@ -5,15 +5,12 @@
 #include "behaviour/GoalieKickOff.h"
 #include "behaviour/GoalieState.h"
 #include "behaviour/PlayPosition.h"
-#include "behaviour/SetPlay.h"
 #include "onball/Actions.h"
+#include "positioning/FormationData.h"
 #include "runtime/Memory.h"
-#include "skills/ActionInfo.h"
 #include "skills/Movement.h"
-#include "skills/ScanFace.h"
 #include "utility/NumericUtils.h"
 #include "worldmodel/PlayMode.h"
-#include "positioning/FormationData.h"
 
 namespace {
 
@@ -65,13 +62,17 @@ void ClearAtMyFeet()
 
 // Our goal kick belongs to a defender of the set plays; until those are in,
 // the goalie takes it when he is the nearest of us (nobody else goes then),
-// as the other restarts are taken: one kick, the surest pass or a clear.
+// with one clear: a second touch before anyone else's is a foul, and a ball
+// that stays in the area is kicked again.
 bool TakeOurGoalKick(GoalieState& state)
 {
-    if (ThePlayPosition.FastestTeammate() != Mem->MyNumber)
+    Memory& m = *Mem;
+    if (ThePlayPosition.FastestTeammate() != m.MyNumber)
         return false;
-    Mem->DebugLog(10, "Goalie: nobody nearer to our goal kick, so take it");
-    if (!TheSetPlay.KickOnceAtOurRestart())
+    m.DebugLog(10, "Goalie: nobody nearer to our goal kick, so take it");
+    if (m.BallKickable(0))
+        TheActions.ClearByType(true);
+    else
         get_ball();
     GoalieScan(state);
     return true;

@@ -26,13 +26,14 @@ enum KickOffMode { kPlanWithScenario = 0, kPlanForScenario = 1, kKick = 2, kRese
 
 // The goalie's free-kick plan. Until our set-play kicks have their own, the
 // goalie stays at his kick spot, no scenario is started (the plan with one
-// answers false) and the kick is the team's one-kick restart: the surest
-// pass, else a clear. True when it acted (the kick: when one was queued).
+// answers false) and no receiver is found, so the kick is a clear, in one
+// kick: a second touch before anyone else's is a foul. True when it acted
+// (the kick: when one was queued).
 bool GoalieMyKickOff(int mode)
 {
     switch (mode) {
     case kPlanWithScenario: return false;
-    case kKick: return TheSetPlay.KickOnceAtOurRestart();
+    case kKick: return Mem->BallKickable(0) && TheActions.ClearByType(true);
     default: return true;
     }
 }

@@ -19,9 +19,6 @@ public:
     // Our goalie's free kick after his catch, for the field players.
     bool MyGoalieFreeKick();
     bool InPenaltyMode() const { return PenaltyMode; }
-    // Our restart with the ball at my feet: one kick, to the surest pass or
-    // a clear; false when the ball is not kickable.
-    bool KickOnceAtOurRestart();
 
     // The referee starts the shoot-out at the goal of this side letter.
     void StartPenaltyMode(char side) override;

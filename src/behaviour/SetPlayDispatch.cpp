@@ -1,4 +1,4 @@
-// SetPlay: the dispatch by play mode, the handlers before kick-off, at half time and at our goalie's free kick, and the restart kick.
+// SetPlay: the dispatch by play mode and the handlers before kick-off, at half time and at our goalie's free kick.
 #include <cmath>
 
 #include "behaviour/SetPlay.h"
@@ -28,13 +28,11 @@ bool ToBeginPosition()
     return true;
 }
 
-} // namespace
-
 // Our restart with the ball at my feet, until our own set-play kicks are in:
 // one kick, to the surest teammate a single kick reaches, else a clear. The
 // referee calls a second touch before anyone else's a foul, so no dribble
 // and no kick spread over cycles.
-bool SetPlay::KickOnceAtOurRestart()
+bool KickOnceAtOurRestart()
 {
     Memory& m = *Mem;
     if (!m.BallKickable())
@@ -49,6 +47,8 @@ bool SetPlay::KickOnceAtOurRestart()
     }
     return true;
 }
+
+} // namespace
 
 bool SetPlay::ExecuteSetPlay()
 {

@@ -52,8 +52,8 @@ TEST(GoalieKickOffTest, MovesLooksWaitsAndKicksOnlyAfterASight)
 }
 
 // No scenario is ever chosen: the plan fails every 9 counted cycles until
-// the forced one, 54 counted cycles after the first failure, and the kick
-// follows at once; it waits for a ball the model has at the goalie's feet.
+// the forced one, 54 counted cycles after the first failure, and the kick,
+// a clear, follows at once; it waits for a ball the model has at his feet.
 TEST(GoalieKickOffTest, AFailingPlanIsForcedAndTheKickTriedUntilItGoes)
 {
     GoalieScene s;
@@ -73,6 +73,11 @@ TEST(GoalieKickOffTest, AFailingPlanIsForcedAndTheKickTriedUntilItGoes)
     EXPECT_EQ(FreeKickCycle(s, cycle++, true, false), CMD_none);
     EXPECT_EQ(k.count_steps, 29);
     EXPECT_EQ(FreeKickCycle(s, cycle++, true), CMD_kick);
+    // A clear, out of his reach at once: caught again, his own kick would be
+    // a back pass.
+    Vector ballAt, ballVelocity;
+    s.m.predict_ball_after_kick(ballAt, ballVelocity);
+    EXPECT_GT(ballVelocity.Length(), 1.5f);
     static_cast<Kick&>(TheActions) = Kick();
 
     // Out of the catch mode everything starts again.
@@ -241,10 +246,6 @@ TEST(GoalieTest, MustDestroyOpponentOnlyWhenNobodyBlocksHim)
     EXPECT_TRUE(trace.Contains("teammate 4 block opponent"));
 }
 
-} // namespace
-
-namespace {
-
 // After our goalie's catch a field player beside the ball leaves it to him.
 TEST(GoalieKickOffTest, TheFieldPlayersLeaveTheCaughtBallToTheGoalie)
 {
@@ -257,10 +258,6 @@ TEST(GoalieKickOffTest, TheFieldPlayersLeaveTheCaughtBallToTheGoalie)
     EXPECT_NE(s.QueuedType(), CMD_kick);
     EXPECT_NE(s.QueuedType(), CMD_none);
 }
-
-} // namespace
-
-namespace {
 
 // In a shoot-out at the far goal: a ball in reach is caught without the
 // catch ban, a shot is met, and otherwise he keeps the mirrored guard line.
@@ -290,10 +287,6 @@ TEST(GoaliePenaltyTest, CatchesWithoutTheBanAndGuardsTheFarGoal)
     PenaltyBehavior(still.state, 5.5f, -1);
     EXPECT_TRUE(trace.Contains("PenaltyBehavior:Need defend goal line"));
 }
-
-} // namespace
-
-namespace {
 
 // Nobody of ours is nearer to our goal kick than the goalie: he goes to the
 // ball and kicks it once.
