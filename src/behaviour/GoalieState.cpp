@@ -1,33 +1,41 @@
+// The goalie: his state, and the test of whether to leave the line for the opponent at the ball.
 #include "behaviour/GoalieState.h"
 
+#include <cmath>
+
+#include "behaviour/GoalieGeometry.h"
 #include "behaviour/PlayPosition.h"
-#include "behaviour/SetPlay.h"
+#include "geometry/Intersections.h"
 #include "runtime/Memory.h"
-#include "skills/Movement.h"
-#include "skills/VisualDecision.h"
-#include "worldmodel/PlayMode.h"
 
 GoalieState TheGoalieState;
 
-void GoalieBehavior(GoalieState& /*state*/)
+bool MustDestroyOpponent(GoalieState& state)
 {
-    // The least goalie until its own behaviour lands: to his begin position
-    // while players may be placed, then clear a ball at his feet, run for one
-    // he is first to in our penalty area, else keep his home facing the ball.
-    const int mode = Mem->CurrentPlayMode;
-    if (mode == PM_BeforeKickOff || mode == PM_HalfTime) {
-        TheSetPlay.ExecuteSetPlay();
-        return;
+    Memory& m = *Mem;
+    const Vector ball = m.BallAbsolutePosition();
+    if (ThePlayPosition.TeammateFirstToBall() || ball.x > -39 || std::fabs(ball.y) > m.goal_width / 2 - 3)
+        return false;
+    // A teammate between the ball and our goal, or at the ball, blocks him.
+    const Vector behindBall(ball.x - 7, ball.y);
+    for (int n = 1; n <= m.team_size; ++n) {
+        if (n == m.MyNumber || m.TeammatePositionValid(n) == 0)
+            continue;
+        const Vector at = m.TeammateAbsolutePosition(n);
+        if (IsPointInCone(at, 0.5f, behindBall, ball) || Vector::Distance(at, ball) < 2.5f) {
+            m.DebugLog(10, "MustDestroyOpponent: teammate %d block opponent", n);
+            return false;
+        }
     }
-    PlayPosition& team = ThePlayPosition;
-    if (Mem->BallKickable(0)) {
-        clear_ball();
-    } else if (team.FastestTeammate() == Mem->MyNumber && team.FastestTeammateCanIntercept() &&
-               Mem->InOwnPenaltyArea(team.FastestTeammateInterceptPoint())) {
-        get_ball();
-    } else {
-        team.GoToHomePosition(Positioning::MyHome(), Positioning::kNoPower);  // faces the ball when there
+    const Vector guard = GetGuardPoint(GetDefndDist(state, ball), 1, ball);
+    if (std::fabs(m.MyBodyAng()) > 45 && std::fabs(m.MyY() - guard.y) > 0.4f) {
+        m.DebugLog(10, "MustDestroyOpponent: my init pos is wrong %.2f", static_cast<double>(m.MyY() - guard.y));
+        return false;
     }
-    // He looks for himself: the decision answers that the view is handled.
-    DefaultNeckAction();
+    if (m.MyStamina() >= 0.5f * m.stamina_max) {
+        m.DebugLog(10, "MustDestroyOpponent: i can go to destroy opponent");
+        return true;
+    }
+    m.DebugLog(10, "I`m tired to got ot ball");
+    return false;
 }

@@ -5,16 +5,32 @@
 
 // What the goalie keeps between cycles.
 struct GoalieState {
+    // The cycle of the last full look of GoalieScan.
     Time last_look_time{-1, 0};
+    // When GoalieCatch last sent a catch.
     Time last_catch_time{-1, 0};
-    // How far in front of the goal line the goalie stands.
+    // How far in front of the goal line the goalie stands; never changed.
     float defend_dist = 5.5f;
 };
 
-// The goalie's decision of one cycle, its looking included.
-void GoalieBehavior(GoalieState& state);
-
 // The one goalie state, from start-up to exit.
 extern GoalieState TheGoalieState;
+
+// The goalie's decision of one cycle, its neck and view included.
+void GoalieBehavior(GoalieState& state);
+// The goalie while the opponents take a penalty of the shoot-out: d is how
+// far in front of the defended goal line he waits; goalSign +1 names our
+// goal, -1 the one at the far end.
+void PenaltyBehavior(GoalieState& state, float d, float goalSign);
+
+// The view width and neck of one cycle, after the body command is chosen.
+void GoalieScan(GoalieState& state);
+// The ball may be caught now: catchable and past the catch ban.
+bool GoalieCanCatchNow(const GoalieState& state);
+void GoalieCatch(GoalieState& state);
+// Queues the ball's position and velocity for the teammates.
+void GoalieSayBall(GoalieState& state);
+// The goalie should leave his line to attack the opponent at the ball.
+bool MustDestroyOpponent(GoalieState& state);
 
 #endif

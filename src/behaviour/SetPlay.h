@@ -16,6 +16,8 @@ public:
     // Before kick-off (also after a goal) and at half time: to my begin position.
     bool BeforeKickOff();
     bool HalfTime();
+    // Our goalie's free kick after his catch, for the field players.
+    bool MyGoalieFreeKick();
     bool InPenaltyMode() const { return PenaltyMode; }
 
     // The referee starts the shoot-out at the goal of this side letter.

@@ -1,10 +1,12 @@
-// SetPlay: the dispatch by play mode and the handlers before kick-off and at half time.
+// SetPlay: the dispatch by play mode and the handlers before kick-off, at half time and at our goalie's free kick.
 #include <cmath>
 
 #include "behaviour/SetPlay.h"
 #include "onball/Actions.h"
 #include "positioning/BeginPositions.h"
 #include "runtime/Memory.h"
+#include "skills/Movement.h"
+#include "skills/ScanFace.h"
 #include "skills/VisualControl.h"
 #include "worldmodel/PlayMode.h"
 
@@ -66,8 +68,21 @@ bool SetPlay::ExecuteSetPlay()
     case PM_TheirBackPass:
     case PM_TheirFreeKickFault:
     case PM_TheirCatchFault: return KickOnceAtOurRestart();
+    case PM_MyGoalieCatch: return MyGoalieFreeKick();
     default: return false;
     }
+}
+
+bool SetPlay::MyGoalieFreeKick()
+{
+    // The field players' least part: to the start position for it, never to
+    // the ball, which only the goalie kicks.
+    Memory& m = *Mem;
+    const Vector target = GetMyGoalieFreeKickPosition(m.MyNumber);
+    if (go_to_point(target.x, target.y, 1, m.maxpower, DM_Never, false) == 1)
+        face_only_body_to_ball();
+    TheVisualControl.MakeVisualDecision();
+    return true;
 }
 
 bool SetPlay::BeforeKickOff()

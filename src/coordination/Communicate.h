@@ -118,11 +118,13 @@ public:
     // By uniform number; rebuilt every running cycle.
     std::bitset<kMaxTeamSize + 1> CommunicateSet;
 
+    // A neck turn can bring the point into view.
+    bool CanSeePointWithNeck(const Vector& point) const;
+
 private:
     void AddToCommunicateSet(int n);
     // Attention for rules that name a teammate only when he is new.
     void AttendIfNew(int n);
-    bool CanSeePointWithNeck(const Vector& point) const;
     int BallQuestionAnswer(int code);
     int PassBlockerAnswer();
     // The report rule: accepted when nobody talked about him yet or I know

@@ -27,7 +27,7 @@ TEST(MainDecisionTest, TheFirstCaseThatAppliesDecides)
          false, CMD_none},
         {"a goalie's tackle comes first too", 1, [](TeamScene& s) { s.m.TackleExpires = 2; },
          "NUM CYCLES TO STOP TACKLE: 2", false, CMD_none},
-        {"the goalie before his own position", 1, [](TeamScene& s) { s.m.OwnPosConf = 0; }, "GoToHomePosition:",
+        {"the goalie before his own position", 1, [](TeamScene& s) { s.m.OwnPosConf = 0; }, "Goalie - scanning",
          true, -1},
         {"my position unknown: scan", 7, [](TeamScene& s) { s.m.OwnPosConf = 0; },
          "I don't know my position, so I scan field", true, -1},

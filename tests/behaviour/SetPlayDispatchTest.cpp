@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "behaviour/GoalieState.h"
 #include "behaviour/TeamScene.h"
 #include "onball/Actions.h"
 #include "positioning/BeginPositions.h"
@@ -71,24 +70,6 @@ TEST(SetPlayDispatchTest, PlayOnOnlyDropsTheChosenScenario)
     EXPECT_FALSE(TheSetPlay.ExecuteSetPlay());
     EXPECT_FALSE(TheSetPlay.ScenarioIsChosen);
     EXPECT_EQ(s.QueuedType(), CMD_none);
-}
-
-TEST(LeastGoalieTest, BeginsAtHisPlaceAndClearsABallAtHisFeet)
-{
-    TeamScene s(1);
-    s.m.CurrentPlayMode = PM_BeforeKickOff;
-    s.Me(Vector(-20, -30), 100);
-    s.Ball(Vector(0, 0));
-    GoalieBehavior(TheGoalieState);
-    ASSERT_EQ(s.QueuedType(), CMD_move);
-    EXPECT_EQ(Vector(s.Queued().x, s.Queued().y), Vector(-50, 0));
-
-    s.m.CurrentPlayMode = PM_PlayOn;
-    s.At(101);
-    s.Me(Vector(-50, 0), 101);
-    s.Ball(Vector(-49.5f, 0));
-    GoalieBehavior(TheGoalieState);
-    EXPECT_EQ(s.QueuedType(), CMD_kick);
 }
 
 TEST(LeastOnBallDecisionTest, KicksOnlyABallThatIsMine)

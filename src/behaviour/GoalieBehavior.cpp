@@ -1,0 +1,186 @@
+// The goalie's decisions: the cycle in and out of play, and in a shoot-out penalty.
+#include <cmath>
+
+#include "behaviour/GoalieGeometry.h"
+#include "behaviour/GoalieKickOff.h"
+#include "behaviour/GoalieState.h"
+#include "behaviour/PlayPosition.h"
+#include "onball/Actions.h"
+#include "positioning/FormationData.h"
+#include "runtime/Memory.h"
+#include "skills/Movement.h"
+#include "utility/NumericUtils.h"
+#include "worldmodel/PlayMode.h"
+
+namespace {
+
+constexpr float kOwnGoal = 1;
+
+void DefendOwnGoalLine(const GoalieState& state)
+{
+    DefendGoalLine(state, GetDefndDist(state, Mem->BallAbsolutePosition()), kOwnGoal);
+}
+
+// Catch now, or dash once when the shot comes nearer to my hands next cycle.
+void CatchStep(GoalieState& state, float goalSign, int opponent, bool penalty)
+{
+    Memory& m = *Mem;
+    if (m.BallVelocityValid() < 0.9f || !IsShoot(state, goalSign) ||
+        (opponent != 0 && m.OpponentDistanceTo(opponent, m.PredictBallPosition(1)) < 3)) {
+        GoalieCatch(state);
+        return;
+    }
+    const Vector meet = GetShootInterceptPoint(state, goalSign);
+    float power = m.maxpower;
+    if (std::fabs(GetNormalizeAngleDeg(m.AbsoluteAngleTo(meet) - m.MyBodyAng())) > 15)
+        power = -m.maxpower;
+    const Vector myNext = m.PredictOwnPositionAfterDashes(1, power, 0);
+    const Vector ballNext = m.PredictBallPosition(1);
+    const float reach = 0.8f * m.catchable_area_l;
+    const float before = m.BallDistance();
+    const float after = Vector::Distance(ballNext, myNext);
+    const float goalX = m.pitch_length / 2 - 0.5f;
+    const bool inFront = goalSign > 0 ? ballNext.x > -goalX : ballNext.x < goalX;
+    if (before > reach && after < reach && inFront) {
+        m.DebugLog(10, "Catch will be better in next cycle");
+        m.dash(power);
+        return;
+    }
+    if (penalty)
+        m.DebugLog(10, "Second call catch(dist befor=%.2f; after=%.2f)", static_cast<double>(before),
+                   static_cast<double>(after));
+    else
+        m.DebugLog(10, "Second call catch");
+    GoalieCatch(state);
+}
+
+void ClearAtMyFeet()
+{
+    Mem->DebugLog(10, "Ball is kickable, so clear ball");
+    TheActions.ClearByType(true);
+}
+
+// Our goal kick belongs to a defender of the set plays; until those are in,
+// the goalie takes it when he is the nearest of us (nobody else goes then),
+// with one clear: a second touch before anyone else's is a foul, and a ball
+// that stays in the area is kicked again.
+bool TakeOurGoalKick(GoalieState& state)
+{
+    Memory& m = *Mem;
+    if (ThePlayPosition.FastestTeammate() != m.MyNumber)
+        return false;
+    m.DebugLog(10, "Goalie: nobody nearer to our goal kick, so take it");
+    if (m.BallKickable(0))
+        TheActions.ClearByType(true);
+    else
+        get_ball();
+    GoalieScan(state);
+    return true;
+}
+
+// Out of play: to the kick-off place, the free kick after our catch, else
+// keep the line.
+void OutOfPlay(GoalieState& state)
+{
+    Memory& m = *Mem;
+    switch (m.CurrentPlayMode) {
+    case PM_BeforeKickOff: m.move(-48, 0); return;
+    case PM_MyGoalieCatch: return;  // GoalieKickOff has acted
+    case PM_MyGoalKick:
+        // The set plays' stamina pause, which would come first, is not in yet.
+        if (TakeOurGoalKick(state))
+            return;
+        break;
+    default: break;
+    }
+    DefendOwnGoalLine(state);
+    GoalieScan(state);
+}
+
+void PlayOn(GoalieState& state)
+{
+    Memory& m = *Mem;
+    const PlayPosition& team = ThePlayPosition;
+    const int opponent = m.ClosestOpponentToBall();
+    if (GoalieCanCatchNow(state)) {
+        CatchStep(state, kOwnGoal, opponent, false);
+    } else if (m.BallKickable(0)) {
+        ClearAtMyFeet();
+    } else if (m.BallVelocityValid() == 0) {
+        m.DebugLog(10, "Ball velocity not valid, so just guard line");
+        DefendOwnGoalLine(state);
+    } else {
+        const int fastest = team.FastestOpponent();
+        const bool canIntercept = CanIntercept(state);
+        if (canIntercept && team.FastestTeammateInterceptPoint().x > m.MyX() + 3 &&
+            (fastest == 0 || m.OpponentPositionValid(fastest) > 0.97f)) {
+            m.DebugLog(10, "I`m fastest in first check, so go to ball");
+            get_ball();
+        } else if (IsShoot(state, kOwnGoal)) {
+            const Vector meet = GetShootInterceptPoint(state, kOwnGoal);
+            m.DebugLog(10, "Shoot to point (%.2f,%.2f)", static_cast<double>(meet.x), static_cast<double>(meet.y));
+            GoToKeeperLinePoint(state, meet);
+        } else if (canIntercept) {
+            m.DebugLog(10, "I`m fastest, so go to ball");
+            get_ball();
+        } else {
+            m.DebugLog(10, "Need defend goal line");
+            DefendOwnGoalLine(state);
+        }
+    }
+
+    m.DebugLog(10, "Goalie - scanning");
+    GoalieScan(state);
+    GoalieSayBall(state);
+
+    // An unsure ball velocity: hear the midfielder on the ball's wing.
+    if (m.BallVelocityValid() < 1) {
+        int cursor = Formations::RoleIterBegin();
+        const int wing = team.NextPlayerWithRole(cursor, PR_Midfielder, m.BallFlank());
+        m.DebugLog(10, "Try liset %.0f tm (wing midfielder)", static_cast<double>(wing));
+        if (wing != 0)
+            m.attentionto(wing);
+    }
+}
+
+} // namespace
+
+void GoalieBehavior(GoalieState& state)
+{
+    GoalieKickOff(state);
+    if (Mem->CurrentPlayMode != PM_PlayOn)
+        OutOfPlay(state);
+    else
+        PlayOn(state);
+}
+
+void PenaltyBehavior(GoalieState& state, float d, float goalSign)
+{
+    Memory& m = *Mem;
+    const int opponent = m.ClosestOpponentToBall();
+    if (m.GetBall().is_catchable() != 0) {
+        CatchStep(state, goalSign, opponent, true);
+    } else if (m.BallKickable(0)) {
+        ClearAtMyFeet();
+    } else if (m.BallVelocityValid() == 0) {
+        m.DebugLog(10, "PenaltyBehavior:Ball velocity not valid, so just guard line");
+        DefendGoalLine(state, d, goalSign);
+    } else if (IsShoot(state, goalSign)) {
+        m.DebugLog(10, "PenaltyBehavior:was shoot");
+        if (m.MyInterceptionValid()) {
+            get_ball();
+        } else {
+            const Vector meet = GetSimpleInterceptionPoint(state);
+            m.DebugLog(10, "Can not go intercept, so just go simple intercept");
+            ThePlayPosition.MoveToPos(meet, 15, 20, true);
+        }
+    } else if (CanIntercept(state)) {
+        m.DebugLog(10, "PenaltyBehavior:I`m fastest, so go to ball");
+        get_ball();
+    } else {
+        m.DebugLog(10, "PenaltyBehavior:Need defend goal line");
+        DefendGoalLine(state, d, goalSign);
+    }
+    m.DebugLog(10, "Goalie - scanning");
+    GoalieScan(state);
+}

@@ -1,0 +1,202 @@
+// The goalie's geometry: the shot test and its keeper-line point, the defend
+// distance, the guard point, the run-out test and the penalty intercept point.
+#include "behaviour/GoalieGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "behaviour/GoalieState.h"
+#include "behaviour/PlayPosition.h"
+#include "geometry/Line.h"
+#include "geometry/Ray.h"
+#include "geometry/Rectangle.h"
+#include "runtime/Memory.h"
+#include "skills/VisualControl.h"
+#include "utility/NumericUtils.h"
+#include "worldmodel/PlayMode.h"
+
+namespace {
+
+// A shot this far outside a post may still go in, or be worth a save.
+constexpr float kShotPostMargin = 3;
+
+Line VerticalLine(float x)
+{
+    return Line(1, 0, -x);
+}
+
+// The y at which the line carrying the ray meets the goal line.
+float GoalLineCrossingY(const Ray& ray, float goalX)
+{
+    return Line(ray).GetY(goalX);
+}
+
+} // namespace
+
+float GoalFrame::Angle(float theta) const
+{
+    return sign > 0 ? theta : GetNormalizeAngleDeg(180 - theta);
+}
+
+bool IsShoot(const GoalieState& /*state*/, float goalSign)
+{
+    Memory& m = *Mem;
+    if (m.BallVelocityValid() == 0 || !m.BallMoving())
+        return false;
+    const GoalFrame f{goalSign};
+    const Vector me = f(m.MyPos());
+    const Vector ball = f(m.BallAbsolutePosition());
+    const Vector velocity = f(m.BallAbsoluteVelocity());
+    const float goalX = -m.pitch_length / 2;
+    const Ray ray(ball, velocity);
+
+    Vector crossing;
+    bool intercept = ray.IntersectLine(VerticalLine(me.x), crossing);
+    if (std::fabs(me.x) <= std::fabs(ball.x)) {
+        intercept = true;
+        if (!ray.IntersectLine(VerticalLine(goalX), crossing)) {
+            m.DebugLog(10, "IsShoot: ball backward to me and go to field, so go to intercept");
+            return true;
+        }
+    }
+
+    const PlayPosition& team = ThePlayPosition;
+    const int opponent = team.FastestOpponent();
+    const bool oppInter = team.FastestOpponentCanIntercept() && opponent != 0 &&
+                          f(team.FastestOpponentInterceptPoint()).x > me.x &&
+                          m.OpponentPositionValid(opponent) > 0.95f;
+
+    const float speed = velocity.Length();
+    const Vector end = ball + velocity * (InfiniteGeomSeriesSum(speed, m.ball_decay) / speed);
+    const bool toGoal =
+        end.x <= goalX && std::fabs(GoalLineCrossingY(ray, goalX)) <= m.goal_width / 2 + kShotPostMargin;
+    m.DebugLog(50, "IsShoot: intercept=%.0f; opp_inter=%.0f; end_pos=(%.2f,%.2f); go_to_goal=%.0f",
+               intercept ? 1.0 : 0.0, oppInter ? 1.0 : 0.0, static_cast<double>(end.x), static_cast<double>(end.y),
+               toGoal ? 1.0 : 0.0);
+    return intercept && !oppInter && toGoal;
+}
+
+Vector GetShootInterceptPoint(const GoalieState& /*state*/, float goalSign)
+{
+    Memory& m = *Mem;
+    const GoalFrame f{goalSign};
+    const Vector me = f(m.MyPos());
+    const Vector ball = f(m.BallAbsolutePosition());
+    const Ray ray(ball, f(m.BallAbsoluteVelocity()));
+    const float goalX = -m.pitch_length / 2;
+    const float halfGoal = m.goal_width / 2;
+
+    // Near a post with the ball wide on my side it may pass behind me along
+    // the goal: meet it on my own touch-line parallel.
+    const bool mySide = (me.y >= 0) == (ball.y >= 0);
+    if (std::fabs(ball.y) > halfGoal && mySide && std::fabs(std::fabs(me.y) - halfGoal) < 2) {
+        Vector crossing;
+        if (ray.IntersectLine(Line(0, 1, -me.y), crossing) && crossing.x < me.x) {
+            m.DebugLog(10, "Use vertical line to intercept");
+            return f(Vector(std::max(crossing.x, goalX + 0.5f), crossing.y));
+        }
+    }
+
+    Vector point = me;
+    if (!ray.IntersectLine(VerticalLine(me.x), point) && std::fabs(ball.x) >= std::fabs(me.x)) {
+        m.DebugLog(10, "Ball is behind me");
+        point = Vector(me.x, m.PredictBallPosition(1).y);
+    }
+    if (std::fabs(GoalLineCrossingY(ray, goalX)) > halfGoal + kShotPostMargin) {
+        m.DebugLog(10, "Ball not go to goal");
+        point = Vector(me.x, point.y < 0 ? -(halfGoal + 0.5f) : halfGoal + 0.5f);
+    }
+    return f(point);
+}
+
+float GetDefndDist(const GoalieState& state, const Vector& ball)
+{
+    Memory& m = *Mem;
+    float d = state.defend_dist;
+    const float goalX = -m.pitch_length / 2;
+    if (ball.x < -30 && m.MyX() < goalX + d - 1) {
+        // Near the line with the ball deep in our half: keep my depth.
+        d = m.pitch_length / 2 + m.MyX();
+        const PlayPosition& team = ThePlayPosition;
+        const int opponent = team.FastestOpponent();
+        if (team.FastestOpponentCanIntercept() && opponent != 0 && m.OpponentPositionValid(opponent) > 0.97f &&
+            team.FastestOpponentCycles() >= 5) {
+            const Vector q = team.FastestOpponentInterceptPoint();
+            if (std::fabs(m.MyY() - q.y) < 4 || std::fabs(q.y) > 10 || q.x > -25) {
+                m.DebugLog(10, "GetDefndDist: think, that can go out of goal OppPoint=(%.2f;%.2f); pos_val=%.2f",
+                           static_cast<double>(q.x), static_cast<double>(q.y),
+                           static_cast<double>(m.OpponentPositionValid(opponent)));
+                d = state.defend_dist;
+            }
+        }
+    }
+    return d;
+}
+
+Vector GetGuardPoint(float d, float goalSign, const Vector& ballPoint)
+{
+    Memory& m = *Mem;
+    const GoalFrame f{goalSign};
+    const Vector ball = f(ballPoint);
+    const float goalX = -m.pitch_length / 2;
+    const float halfGoal = m.goal_width / 2;
+    const float x = goalX + d;
+    const Vector a(x, LineFromTwoPoints(ball, Vector(goalX, -halfGoal)).GetY(x));
+    const Vector b(x, LineFromTwoPoints(ball, Vector(goalX, halfGoal)).GetY(x));
+    const float toA = Vector::Distance(a, ball);
+    const float toB = Vector::Distance(b, ball);
+    // A ball on the guard line itself is its own guard point (both
+    // distances 0, which would divide 0 by 0).
+    Vector guard = a;
+    if (toA + toB > 0)
+        guard.y += Vector::Distance(a, b) * toA / (toA + toB);
+    if (std::fabs(guard.y) > halfGoal && m.CurrentPlayMode != PM_TheirPenaltyTaken)
+        guard.y = guard.y < 0 ? -halfGoal : halfGoal;
+    return f(guard);
+}
+
+bool CanIntercept(const GoalieState& state)
+{
+    Memory& m = *Mem;
+    const float reach = m.catchable_area_l;
+    const Rectangle& area = m.MyPenaltyArea;
+    const Rectangle inner(area.left + reach, area.right - reach, area.top + reach, area.bottom - reach);
+    if (!m.MyInterceptionValid() || !inner.IsInside(m.MyInterceptionPoint()))
+        return false;
+    const PlayPosition& team = ThePlayPosition;
+    if (team.FastestTeammate() != m.MyNumber || team.FastestTeammateCycles() > team.FastestOpponentCycles())
+        return false;
+    const Vector point = team.FastestTeammateInterceptPoint();
+    if (!m.CanSeePointWithNeck(point))
+        return false;
+    if (TheVisualControl.AttentionAt(m.AbsoluteAngleTo(point)) < 0.74f &&
+        m.MyX() < -m.pitch_length / 2 + state.defend_dist + 2) {
+        m.DebugLog(10, "CanIntercept: can not go to ball becouse pos is not passable");
+        return false;
+    }
+    return true;
+}
+
+Vector GetSimpleInterceptionPoint(const GoalieState& /*state*/)
+{
+    Memory& m = *Mem;
+    const Vector me = m.MyPos();
+    const Ray ray(m.BallAbsolutePosition(), m.BallAbsoluteVelocity());
+    Vector onKeeperLine;
+    const bool foundP = ray.IntersectLine(VerticalLine(me.x), onKeeperLine);
+    Vector ahead;
+    const bool foundQ = ray.IntersectLine(Line(Ray(me, m.MyBodyAng())), ahead);
+    if (foundQ && (!foundP || std::fabs(ahead.x) > std::fabs(onKeeperLine.x))) {
+        m.DebugLog(10, "GetSimpleInterceptionPoint: select intersection without turn");
+        return ahead;
+    }
+    if (!foundP && std::fabs(m.BallX()) >= std::fabs(me.x)) {
+        m.DebugLog(10, "GetSimpleInterceptionPoint: Ball is behind me");
+        return Vector(me.x, m.PredictBallPosition(1).y);
+    }
+    if (!foundP) {
+        m.DebugLog(10, "GetSimpleInterceptionPoint: ball kick to wrong way");
+        return me;
+    }
+    return onKeeperLine;
+}

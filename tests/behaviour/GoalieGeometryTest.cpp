@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+
+#include "behaviour/GoalieGeometry.h"
+#include "behaviour/GoalieScene.h"
+#include "support/TraceCapture.h"
+
+namespace {
+
+void ExpectAt(const Vector& got, const Vector& want, const char* name = "")
+{
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << name;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << name;
+}
+
+TEST(GoalieShotTest, TellsAShotFromABallThatStopsOrMissesOrComesBack)
+{
+    const float edge = 14.02f / 2 + 3;
+    struct Case {
+        const char* name;
+        Vector me;
+        Vector ball;
+        Vector velocity;
+        float velocityConf;
+        bool shot;
+    } cases[] = {
+        {"straight at the goal", {-50, 0}, {-40, 0}, {-2.5f, 0}, 1, true},
+        {"rolls out before the goal line", {-50, 0}, {-40, 0}, {-0.6f, 0}, 1, false},
+        {"3 m outside the post still counts", {-50, 0}, {-40, edge}, {-2.5f, 0}, 1, true},
+        {"3.01 m outside does not", {-50, 0}, {-40, edge + 0.01f}, {-2.5f, 0}, 1, false},
+        {"behind me and back to the field", {-45, 0}, {-50, 2}, {1, 0}, 1, true},
+        {"still", {-50, 0}, {-40, 0}, {0, 0}, 1, false},
+        {"velocity unknown", {-50, 0}, {-40, 0}, {-2.5f, 0}, 0, false},
+    };
+    for (const Case& c : cases) {
+        GoalieScene s(c.me);
+        s.Ball(c.ball, c.velocity);
+        s.m.Ball.vel_conf = c.velocityConf;
+        EXPECT_EQ(IsShoot(s.state, 1), c.shot) << c.name;
+
+        // The same shot at the far goal, seen in the mirror.
+        GoalieScene mirrored(Vector(-c.me.x, c.me.y), 180);
+        mirrored.Ball(Vector(-c.ball.x, c.ball.y), Vector(-c.velocity.x, c.velocity.y));
+        mirrored.m.Ball.vel_conf = c.velocityConf;
+        EXPECT_EQ(IsShoot(mirrored.state, -1), c.shot) << c.name << " (far goal)";
+    }
+}
+
+TEST(GoalieShotTest, MeetsTheShotOnTheKeeperLineOrBesideThePost)
+{
+    struct Case {
+        const char* name;
+        Vector me;
+        Vector ball;
+        Vector velocity;
+        Vector meet;
+    } cases[] = {
+        {"on the keeper line", {-50, 0}, {-40, 3}, {-2.5f, 0}, {-50, 3}},
+        // From (-45, 12) toward (-52.5, 5) the ball crosses y = 6.5 behind me.
+        {"passes behind me near the post", {-50, 6.5f}, {-45, 12}, {-7.5f * 0.3f, -7 * 0.3f},
+         {-45 - 7.5f * 5.5f / 7, 6.5f}},
+        {"wide of the goal: the post's side", {-50, 0}, {-40, 20}, {-2.5f, 0}, {-50, 7.51f}},
+        {"wide of the goal, other side", {-50, 0}, {-40, -20}, {-2.5f, 0}, {-50, -7.51f}},
+    };
+    for (const Case& c : cases) {
+        GoalieScene s(c.me);
+        s.Ball(c.ball, c.velocity);
+        ExpectAt(GetShootInterceptPoint(s.state, 1), c.meet, c.name);
+
+        GoalieScene mirrored(Vector(-c.me.x, c.me.y), 180);
+        mirrored.Ball(Vector(-c.ball.x, c.ball.y), Vector(-c.velocity.x, c.velocity.y));
+        ExpectAt(GetShootInterceptPoint(mirrored.state, -1), Vector(-c.meet.x, c.meet.y), c.name);
+    }
+}
+
+TEST(GoalieGuardTest, HalvesTheBallsViewOfTheGoalOnTheGuardLine)
+{
+    struct Case {
+        const char* name;
+        Vector ball;
+        int mode;
+        Vector guard;
+    } cases[] = {
+        {"in front of the goal", {-40, 0}, PM_PlayOn, {-47, 0}},
+        {"on the guard line itself", {-47, 2}, PM_PlayOn, {-47, 2}},
+        {"on the guard line, centred", {-47, 0}, PM_PlayOn, {-47, 0}},
+        {"beyond a post: held at the post", {-50, 30}, PM_PlayOn, {-47, 7.01f}},
+        {"beyond the other post", {-50, -30}, PM_PlayOn, {-47, -7.01f}},
+    };
+    for (const Case& c : cases) {
+        GoalieScene s;
+        s.m.CurrentPlayMode = c.mode;
+        const Vector guard = GetGuardPoint(5.5f, 1, c.ball);
+        ASSERT_TRUE(std::isfinite(guard.y)) << c.name;
+        ExpectAt(guard, c.guard, c.name);
+        ExpectAt(GetGuardPoint(5.5f, -1, Vector(-c.ball.x, c.ball.y)), Vector(-c.guard.x, c.guard.y), c.name);
+    }
+
+    // In their penalty the point may lie beyond the post.
+    GoalieScene s;
+    s.m.CurrentPlayMode = PM_TheirPenaltyTaken;
+    EXPECT_GT(GetGuardPoint(5.5f, 1, Vector(-50, 30)).y, 7.01f + 1);
+}
+
+TEST(GoalieGuardTest, KeepsItsDepthNearTheLineUnlessAWellSeenOpponentIsFarFromTheBall)
+{
+    struct Case {
+        const char* name;
+        Vector ball;
+        bool opponent;
+        Vector opponentAt;
+        float opponentConf;
+        float d;
+    } cases[] = {
+        {"ball deep, nobody racing", {-40, 0}, false, {}, 1, 3},
+        {"ball not deep", {-29, 0}, false, {}, 1, 5.5f},
+        {"a well-seen opponent far from a ball in line with me", {-40, 0}, true, {-32, 0}, 1, 5.5f},
+        {"that opponent seen at 0.97 only", {-40, 0}, true, {-32, 0}, 0.97f, 3},
+        {"an opponent at the ball", {-40, 0}, true, {-39.5f, 0}, 1, 3},
+    };
+    for (const Case& c : cases) {
+        GoalieScene s(Vector(-49.5f, 0));
+        s.Ball(c.ball);
+        if (c.opponent) {
+            s.Opponent(9, c.opponentAt);
+            s.m.GetPlayer(s.m.TheirSide, 9)->pos_conf = c.opponentConf;
+        }
+        ThePlayPosition.Fastest();
+        EXPECT_NEAR(GetDefndDist(s.state, c.ball), c.d, 1e-4f) << c.name;
+    }
+}
+
+// A ball in the goal area with an unsure velocity: the goalie closes the
+// near post, at (-49.75, W/2) on the standard pitch, and once there faces
+// along the goal line toward the ball's side.
+TEST(GoalieGuardTest, ClosesTheNearCornerAndFacesAlongTheGoalLine)
+{
+    for (const float sign : {1.0f, -1.0f}) {
+        GoalieScene s(Vector(-49.75f * sign, 7.01f), sign > 0 ? 0 : 180);
+        s.Ball(Vector(-48 * sign, 10), Vector(0, 0), 1);
+        s.m.Ball.vel_conf = 0.5f;
+        Vector ball = s.m.BallAbsolutePosition();
+        EXPECT_TRUE(DangerForCloseCorner(s.state, ball, 5.5f, sign)) << sign;
+        DefendGoalLine(s.state, 5.5f, sign);
+        ASSERT_EQ(s.QueuedType(), CMD_turn) << sign;
+        EXPECT_NEAR(s.Queued().angle, sign > 0 ? 90 : -90, 1e-3f) << sign;
+    }
+
+    // Farther away it walks to that point.
+    GoalieScene s(Vector(-47, 0));
+    s.Ball(Vector(-48, 10));
+    s.m.Ball.vel_conf = 0.5f;
+    TraceCapture trace;
+    DefendGoalLine(s.state, 5.5f, 1);
+    EXPECT_TRUE(trace.Contains("close corner"));
+    EXPECT_NE(s.QueuedType(), CMD_none);
+}
+
+// At the guard point with the ball straight ahead: a goalie facing the field
+// turns along the line toward the ball's end point; one already running
+// along it keeps his way.
+TEST(GoalieGuardTest, OnTheGuardPointTurnsAlongTheLineOrKeepsItsSide)
+{
+    struct Case {
+        const char* name;
+        float body;
+        Vector velocity;
+        int command;
+        float turn;
+    } cases[] = {
+        {"facing the field", 0, {0, 0}, CMD_turn, 90},
+        {"facing the goal", 180, {0, 0}, CMD_turn, -90},
+        {"running along the line", -90, {0, -0.1f}, CMD_none, 0},
+    };
+    for (const Case& c : cases) {
+        GoalieScene s(Vector(-47, 0), c.body);
+        s.m.SetMyVelocity(c.velocity, Time(100, 0));
+        s.Ball(Vector(-30, 0));
+        DefendGoalLine(s.state, 5.5f, 1);
+        EXPECT_EQ(s.QueuedType(), c.command) << c.name;
+        if (c.command == CMD_turn) {
+            EXPECT_NEAR(GetNormalizeAngleDeg(s.m.MyBodyAng() + s.Queued().angle), 90, 1e-3f) << c.name;
+        }
+    }
+}
+
+TEST(GoalieRunOutTest, GoesForABallHeReachesFirstInsideHisAreaOnly)
+{
+    GoalieScene s(Vector(-45, 0));
+    s.Ball(Vector(-42, 3));
+    ThePlayPosition.Fastest();
+    EXPECT_TRUE(CanIntercept(s.state));
+
+    // In a shoot-out at our goal the areas are exchanged: the one the test
+    // reads lies at the other end.
+    std::swap(s.m.MyPenaltyArea, s.m.TheirPenaltyArea);
+    EXPECT_FALSE(CanIntercept(s.state));
+    std::swap(s.m.MyPenaltyArea, s.m.TheirPenaltyArea);
+
+    // Near the line, toward a point not looked at lately: not passable.
+    GoalieScene near(Vector(-50, 0));
+    near.Ball(Vector(-44, 3));
+    ThePlayPosition.Fastest();
+    TraceCapture trace;
+    EXPECT_FALSE(CanIntercept(near.state));
+    EXPECT_TRUE(trace.Contains("pos is not passable"));
+}
+
+TEST(GoalieRunOutTest, TheSimplePenaltyPointTakesTheCheaperCrossing)
+{
+    struct Case {
+        const char* name;
+        float body;
+        Vector ball;
+        Vector velocity;
+        Vector point;
+    } cases[] = {
+        {"keeper line nearer than the body line", 45, {-40, 2}, {-2, 0}, {-50, 2}},
+        {"the body line is farther out", -45, {-40, 2}, {-2, 0}, {-52, 2}},
+        {"kicked the wrong way", 90, {-40, 0}, {2, 0}, {-50, 0}},
+        {"behind me", 90, {-51, 1}, {-1, 0}, {-50, 1}},
+    };
+    for (const Case& c : cases) {
+        GoalieScene s(Vector(-50, 0), c.body);
+        s.Ball(c.ball, c.velocity);
+        ExpectAt(GetSimpleInterceptionPoint(s.state), c.point, c.name);
+    }
+}
+
+} // namespace

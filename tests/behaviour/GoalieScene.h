@@ -1,0 +1,22 @@
+#ifndef QUORVANE_TESTS_GOALIESCENE_H
+#define QUORVANE_TESTS_GOALIESCENE_H
+
+#include "behaviour/GoalieKickOff.h"
+#include "behaviour/GoalieState.h"
+#include "behaviour/TeamScene.h"
+
+// Our goalie, number 1 with the goalie option on, standing still; his free
+// kick steps start fresh and are left fresh.
+struct GoalieScene : TeamScene {
+    explicit GoalieScene(const Vector& at = Vector(-50, 0), float body = 0) : TeamScene(1)
+    {
+        m.goalie = 1;
+        Me(at, 100, body);
+        TheGoalieKickOffState = GoalieKickOffState();
+    }
+    ~GoalieScene() { TheGoalieKickOffState = GoalieKickOffState(); }
+
+    GoalieState state;
+};
+
+#endif
