@@ -93,7 +93,12 @@ void Memory::dash(float power)
     Command& c = *CurrentCommand;
     Stamp(c, CMD_dash, CurrentTime);
     c.power = power;
-    snprintf(c.text, sizeof(c.text), "(dash %.2f)", static_cast<double>(power));
+    // The server takes no negative power (its least dash power is 0) but
+    // accelerates a dash sent backward at 180 degrees.
+    if (power < 0)
+        snprintf(c.text, sizeof(c.text), "(dash %.2f 180)", static_cast<double>(-power));
+    else
+        snprintf(c.text, sizeof(c.text), "(dash %.2f)", static_cast<double>(power));
     DebugLog(150, "dash %f", static_cast<double>(power));
 }
 

@@ -82,12 +82,15 @@ TEST_F(CommandFixture, DashesAreCheckedAndTinyOnesCancel)
     EXPECT_EQ(m.CurrentCommand->type, CMD_dash);
     m.dash(0.5f);
     EXPECT_EQ(m.CurrentCommand->type, CMD_none);
+    // A backward dash goes out as a forward power at 180 degrees, the power
+    // kept negative for the own-motion model.
     m.dash(-40);
-    EXPECT_STREQ(m.CurrentCommand->text, "(dash -40.00)");
+    EXPECT_STREQ(m.CurrentCommand->text, "(dash 40.00 180)");
+    EXPECT_FLOAT_EQ(m.CurrentCommand->power, -40);
 
     m.CurrentPlayMode = PM_BeforeKickOff;
     m.dash(80);
-    EXPECT_STREQ(m.CurrentCommand->text, "(dash -40.00)") << "before kick-off a dash changes nothing";
+    EXPECT_STREQ(m.CurrentCommand->text, "(dash 40.00 180)") << "before kick-off a dash changes nothing";
 }
 
 TEST_F(CommandFixture, NeckTurnsStayInsideTheNeckRange)
