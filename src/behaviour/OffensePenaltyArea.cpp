@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviour/Offense.h"
+#include "onball/Cross.h"
 #include "runtime/Memory.h"
 #include "skills/Dribble.h"
 #include "skills/ScanFace.h"
@@ -21,6 +22,9 @@ bool Offense::PlayAtTheirPenaltyArea(int n)
 {
     if (Mem->BallX() < 30)
         return false;
+    Cross cross;
+    if (GetPlayerRole(n) > PR_Midfielder && cross.GoToPoint(n, decision))
+        return true;
     if (PITPA(n))
         return true;
     if (GetPlayerRole(n) == PR_Midfielder && GetPlayerSide(n) == PS_Centre) {

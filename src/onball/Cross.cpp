@@ -6,8 +6,10 @@
 #include "geometry/Line.h"
 #include "geometry/Rectangle.h"
 #include "onball/OnBallServices.h"
+#include "onball/Pass.h"
 #include "onball/TeammatePrediction.h"
 #include "runtime/Memory.h"
+#include "utility/CpuTimer.h"
 #include "worldmodel/MarkerId.h"
 
 namespace {
@@ -20,6 +22,10 @@ constexpr float kStartZone = 2;
 constexpr float kStartLane = 1;
 // A cross line whose ends differ less than this in y never reaches the far wing.
 constexpr float kFlat = 0.001f;
+// A receiver only looks for a point of his own when the ball ends beyond
+// this x and the pass to where he is now is worse than kPassOk.
+constexpr float kReceiverZone = 36;
+constexpr float kPassOk = 0.5f;
 
 double AsDouble(float v)
 {
@@ -172,4 +178,30 @@ int Cross::cross()
     m.DebugLog(kDecision, "cross: crossing to pos (%.2f,%.2f) (dist to goalie:%.2f)", AsDouble(target.x),
                AsDouble(target.y), AsDouble(toGoalie));
     return SmartKick(m.InitialBallSpeedToPoint(target, endSpeed), m.AngleFromBallTo(target), fast ? KT_Fast : KT_Safe);
+}
+
+bool Cross::GoToPoint(int n, PositioningDecision& /*decision*/)
+{
+    Memory& m = *Mem;
+    const Vector end = m.BallEndPosition();
+    if (end.x < kReceiverZone)
+        return false;
+    TeammatePrediction& team = TheTeammatePrediction();
+    if (team.TeamPositions().GetPlayerRole(n) < TeamPositioning::kForward)
+        return false;
+    const bool me = n == m.MyNumber;
+    int opponent = 0;
+    if (PassConfBetweenPoints(end, team.GetTeammatePosition(n), opponent) >= kPassOk) {
+        if (me)
+            m.DebugLog(kDecision, "Cross: conf of pass is ok, so return false");
+        return false;
+    }
+    // No receive-point search is made: none finds a point, and what is left
+    // is the time it took.
+    CpuTimer timer;
+    timer.Start();
+    timer.Stop();
+    if (me)
+        m.DebugLog(kDecision, "Cross:all points is 0 !!! (time %f)", AsDouble(timer.Elapsed()));
+    return false;
 }

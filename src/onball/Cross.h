@@ -4,6 +4,8 @@
 #include "geometry/Vector.h"
 #include "skills/Kick.h"
 
+struct PositioningDecision;
+
 // The cross part of the on-ball decision: near their penalty area, the ball
 // goes to a teammate's receive point in that area when its path is free,
 // valued by how badly their goalie stands for it, or else to a fixed point
@@ -26,6 +28,11 @@ public:
     // Seen from where the ball comes to rest, the point lies between the
     // directions from the ball to the posts of their goal.
     bool InGoalCone(const Vector& p) const;
+
+    // The receiver's side: whether forward n should go to a point of his own
+    // for a cross, deciding for him into `decision`. The point search finds
+    // none, so the answer is false and the decision is left as it was.
+    bool GoToPoint(int n, PositioningDecision& decision);
 
     Vector target{0, 0};
     float endSpeed = 0;

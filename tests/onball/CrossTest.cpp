@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "onball/OnBallWorld.h"
+#include "onball/RoleTeammates.h"
+#include "positioning/PositioningDecision.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -199,6 +203,68 @@ TEST_F(CrossWorld, TheKickIsFastWhenTheyAreClose)
         EXPECT_NEAR(cross.RequestedDirection(), m.AngleFromBallTo(cross.target), 1e-4);
         EXPECT_TRUE(trace.Contains("cross: crossing to pos (44.00,-20.00)"));
         EXPECT_TRUE(w.Queued(CMD_kick));
+    }
+}
+
+// The receiver's side, with the team's roles set here and every class of
+// the pass tables answering 0.3 for an opponent on the way.
+struct CrossReceiver : ::testing::Test {
+    RoleWorld w;
+    Memory& m = w.m;
+    TraceCapture trace;
+
+    CrossReceiver()
+    {
+        std::ostringstream text;
+        for (double speed : {1.5, 1.8, 2.2, 2.5})
+            for (int length : {10, 15, 20})
+                text << "[Network] " << speed << ' ' << length << "\n1 2\n1 0 0 0.3 -1 -1 -1 -1\n";
+        text << "[EndFile]\n";
+        std::istringstream in(text.str());
+        EXPECT_TRUE(TheShootPassTables.passTables.LoadStream(in));
+        m.TheirGoalieNumber = 0;
+    }
+    ~CrossReceiver() override { TheShootPassTables.passTables.Clear(); }
+};
+
+TEST_F(CrossReceiver, NoForwardEverGoesToAPointOfHisOwn)
+{
+    struct Row {
+        const char* what;
+        float ballX;  // the ball lies still there, at y 0
+        int n;        // 5 is me
+        int role;
+        bool opponentOnTheWay;
+        const char* trace;  // for me; nullptr: no cross trace at all
+    };
+    const Row rows[] = {
+        {"the ball ends short of x 36", 35.9f, 5, 16, true, nullptr},
+        {"no forward", 40, 5, 8, true, nullptr},
+        {"the pass to him is good already", 36, 5, 16, false, "Cross: conf of pass is ok, so return false"},
+        {"a poor pass: the search finds no point", 40, 5, 16, true, "Cross:all points is 0 !!! (time "},
+        {"a teammate in the same place: no trace", 40, 9, 16, true, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // The receiver stands at (46, 10); the ball is not at my feet.
+        const Vector receiver(46, 10);
+        w.MeAt(row.n == 5 ? receiver : Vector(20, -20));
+        w.Mate(9, row.n == 9 ? receiver : Vector(20, 20));
+        w.Ball(Vector(row.ballX, 0));
+        w.Role(row.n, row.role);
+        w.Opponent(4, row.opponentOnTheWay ? Vector(43, 5) : Vector(43, -25));
+        trace.Clear();
+
+        Cross cross;
+        PositioningDecision decision(PositioningDecision::kGetBall, Vector(1, 2), 3, 4, "untouched");
+        EXPECT_FALSE(cross.GoToPoint(row.n, decision));
+        EXPECT_EQ(decision.type, PositioningDecision::kGetBall);
+        EXPECT_EQ(decision.point, Vector(1, 2));
+        EXPECT_STREQ(decision.reason, "untouched");
+        if (row.trace != nullptr) {
+            EXPECT_TRUE(trace.Contains(row.trace));
+        }
+        EXPECT_EQ(trace.Count("Cross:"), row.trace != nullptr ? 1 : 0);
     }
 }
 
