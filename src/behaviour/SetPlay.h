@@ -124,6 +124,8 @@ public:
         int goalKickWait = 0;
         // The goalie's receiver point; x 777: nobody, clear instead.
         Vector goalieKickTarget{777, 777};
+        // The goalie's spot for that receiver, kept with the best confidence.
+        Vector goalieKickSpot{0, 0};
         Vector goalieFreePoint{0, 0};
         Vector goalieFreeSpot{0, 0};
         float goalieBestConf = -1;

@@ -158,7 +158,11 @@ void SetPlay::KickToPoint(float speed, const Vector& point, bool fast)
     // The set-play kick is one kick, or a turn to the ball first when one
     // kick from where it lies is too weak; the safe kick's ball turns would
     // be touches of their own.
-    TheActions.SmartKickToPoint(speed, point, fast ? KT_Fast : KT_SetPlay);
+    if (TheActions.SmartKickToPoint(speed, point, fast ? KT_Fast : KT_SetPlay) == KR_Moved) {
+        // A turn toward the ball is no kick to carry on: my body moved, and
+        // the taker aims again in the next cycle.
+        TheActions.kick_time = Time(-1, 0);
+    }
 }
 
 void SetPlay::ClearInOneKick()
