@@ -145,6 +145,9 @@ private:
     // The taker's wait, approach and turn toward the body direction;
     // true when the cycle ends there.
     bool TakerApproach(int& wait, bool& arrived, float direction, const Vector& neckTarget);
+    // The taker's way to the spot in the direction `angle` from the ball:
+    // 1 when he stands ready there, as go_to_static_ball answers.
+    int ApproachBall(float angle);
 
     std::map<int, Handler> handlers;
     std::map<int, StartPositionMethod> startPositions;

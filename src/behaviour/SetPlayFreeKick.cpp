@@ -38,7 +38,7 @@ bool SetPlay::MyKickOff()
     const int fastest = m.FastestTeammateToBall();
     if (fastest == m.MyNumber || fastest == 0) {
         // Behind the ball as seen along the kick, so that one kick sends it.
-        go_to_static_ball(kKickOffDirection - 180);
+        ApproachBall(kKickOffDirection - 180);
     } else {
         GoToHomePosition(MyHome());
     }
@@ -87,7 +87,7 @@ bool SetPlay::MyFreeKick()
         DefaultNeckAction();
         return true;
     }
-    if (go_to_static_ball(180) == 0)
+    if (ApproachBall(180) == 0)
         return true;
     if (std::fabs(m.MyBodyAng()) > 10) {
         face_only_body_to_point(m.MyX() + 10, m.MyY());

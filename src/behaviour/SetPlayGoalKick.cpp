@@ -55,7 +55,7 @@ bool SetPlay::MyGoalieKick()
         DefaultNeckAction();
         return true;
     }
-    if (go_to_static_ball(180) == 0)
+    if (ApproachBall(180) == 0)
         return true;
     if (std::fabs(m.MyBodyAng()) > 10) {
         face_only_body_to_point(m.MyX() + 10, m.MyY());

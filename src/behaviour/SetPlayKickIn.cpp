@@ -62,10 +62,10 @@ bool SetPlay::TakerApproach(int& wait, bool& arrived, float direction, const Vec
         if (fromBall.x * ahead.x + fromBall.y * ahead.y > -kRoundDepth) {
             const float side = fromBall.x * across.x + fromBall.y * across.y >= 0 ? 1.0f : -1.0f;
             const Vector aside = m.BallAbsolutePosition() + across * (side * kRoundSide) - ahead * m.hardest_kick_ball_dist;
-            go_to_point(aside.x, aside.y, kRoundBuffer, m.maxpower, DM_Anyone, false);
+            go_to_point(aside.x, aside.y, kRoundBuffer, m.maxpower, DM_Never, false);
             return true;
         }
-        if (go_to_static_ball(direction + 180) == 0)
+        if (ApproachBall(direction + 180) == 0)
             return true;
         arrived = true;
         if (std::fabs(GetNormalizeAngleDeg(m.MyBodyAng() - direction)) > 10)
@@ -123,7 +123,7 @@ bool SetPlay::MyKickIn()
         Vector g = m.TeammateAbsolutePosition(n);
         if (ScenarioIsChosen && GetPlayerRole(n) == PR_Midfielder)
             g = Vector(GetMyKickInPosition(n).x + 5.0f * ScenarioSign, g.y);
-        if (m.IsTeammateOffside(n) != 0 || g.x <= -20)
+        if (m.IsTeammateOffside(n) != 0 || m.TeammateX(n) <= -20)
             continue;
         int opponent = 0;
         const float v = PassConfBetweenPoints(ball, g, opponent);

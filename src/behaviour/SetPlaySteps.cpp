@@ -8,10 +8,14 @@
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
+#include "skills/StaticBall.h"
 #include "skills/VisualDecision.h"
 #include "worldmodel/ViewMode.h"
 
 namespace {
+
+// Farther from his spot than this the taker runs straight toward it.
+constexpr float kFarFromSpot = 3;
 
 double D(float value)
 {
@@ -151,6 +155,21 @@ bool SetPlay::PassiveInterception(const char* who)
     ThePlayPosition.MoveToPos(point, 5, 0, true);
     DefaultNeckAction();
     return true;
+}
+
+int SetPlay::ApproachBall(float angle)
+{
+    Memory& m = *Mem;
+    const Vector spot = m.BallAbsolutePosition() + VectorFromPolar(1, angle);
+    if (m.DistanceTo(spot) > kFarFromSpot) {
+        // The players standing round a set play would each send the taker
+        // on a dodge; straight on is quicker, the last metres are the
+        // skill's.
+        const float power = m.MyStamina() < 0.7f * m.stamina_max ? m.MyStaminaIncMax() : m.maxpower;
+        go_to_point(spot.x, spot.y, 0, power, DM_Never, false);
+        return 0;
+    }
+    return go_to_static_ball(angle);
 }
 
 void SetPlay::KickToPoint(float speed, const Vector& point, bool fast)

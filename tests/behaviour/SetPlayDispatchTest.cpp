@@ -20,6 +20,8 @@ TEST(SetPlayDispatchTest, PlayersAreMovedToTheirPlacesOnlyWhenTheRulesAllowIt)
         {"before kick-off, there: face the centre", PM_BeforeKickOff, {-18, 0.5f}, true, CMD_turn},
         {"half time, away: move", PM_HalfTime, {-30, 10}, true, CMD_move},
         {"drop ball: left to the main decision", PM_DropBall, {-30, 10}, false, CMD_none},
+        {"their kick-off: only look", PM_TheirKickOff, {-30, 10}, true, CMD_none},
+        {"shoot-out: stand and look", PM_MyPenaltySetup, {-30, 10}, true, CMD_none},
     };
     for (const Case& c : cases) {
         TeamScene s(7);

@@ -169,7 +169,7 @@ TEST(SetPlayKicksTest, AtAKickInTheTakerStandsOutsideTheLineAndFacesTheField)
     TraceCapture capture;
     s.Run();
     // Round the ball to beside the spot beyond the touch line.
-    EXPECT_TRUE(capture.Contains("go_to_point 1 (8.5 34.8)")) << Text(capture);
+    EXPECT_TRUE(capture.Contains("go_to_point 0 (8.5 34.8)")) << Text(capture);
     // The other flank's midfielder does not go to the ball.
     KickScene o(6, PM_MyKickIn);
     o.Ball(Vector(10, 34));
