@@ -145,9 +145,13 @@ private:
     // The taker's wait, approach and turn toward the body direction;
     // true when the cycle ends there.
     bool TakerApproach(int& wait, bool& arrived, float direction, const Vector& neckTarget);
-    // The taker's way to the spot in the direction `angle` from the ball:
-    // 1 when he stands ready there, as go_to_static_ball answers.
-    int ApproachBall(float angle);
+    // The taker's way behind the ball for a kick in that direction,
+    // round the ball when he comes from the other side: 1 when the ball is
+    // at his feet ahead, 0 while a step toward it was queued.
+    int ApproachBall(float direction);
+    // The ball is at my feet and lies ahead as seen from that spot's side:
+    // one kick sends it on, and the last steps onto the spot are not needed.
+    bool BehindBall(float angle) const;
 
     std::map<int, Handler> handlers;
     std::map<int, StartPositionMethod> startPositions;

@@ -6,7 +6,6 @@
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
-#include "skills/StaticBall.h"
 #include "skills/VisualControl.h"
 #include "skills/VisualDecision.h"
 #include "worldmodel/PlayMode.h"
@@ -29,7 +28,7 @@ double D(float value)
 bool SetPlay::MyKickOff()
 {
     Memory& m = *Mem;
-    if (m.BallKickable()) {
+    if (m.BallKickable() && BehindBall(180)) {
         m.DebugLog(10, "In SetPlay (my kick off): make kick backward");
         if (!Recovery())
             KickToPoint(m.ball_speed_max, m.BallAbsolutePosition() + VectorFromPolar(10, kKickOffDirection), false);
@@ -37,8 +36,9 @@ bool SetPlay::MyKickOff()
     }
     const int fastest = m.FastestTeammateToBall();
     if (fastest == m.MyNumber || fastest == 0) {
-        // Behind the ball as seen along the kick, so that one kick sends it.
-        ApproachBall(kKickOffDirection - 180);
+        // Behind the ball in our half: a kick back at that direction still
+        // passes clear of me.
+        ApproachBall(0);
     } else {
         GoToHomePosition(MyHome());
     }
@@ -87,7 +87,7 @@ bool SetPlay::MyFreeKick()
         DefaultNeckAction();
         return true;
     }
-    if (ApproachBall(180) == 0)
+    if (ApproachBall(0) == 0)
         return true;
     if (std::fabs(m.MyBodyAng()) > 10) {
         face_only_body_to_point(m.MyX() + 10, m.MyY());

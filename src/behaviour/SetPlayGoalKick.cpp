@@ -7,7 +7,6 @@
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
-#include "skills/StaticBall.h"
 #include "skills/VisualDecision.h"
 #include "worldmodel/PlayMode.h"
 #include "worldmodel/ViewMode.h"
@@ -55,7 +54,7 @@ bool SetPlay::MyGoalieKick()
         DefaultNeckAction();
         return true;
     }
-    if (ApproachBall(180) == 0)
+    if (ApproachBall(0) == 0)
         return true;
     if (std::fabs(m.MyBodyAng()) > 10) {
         face_only_body_to_point(m.MyX() + 10, m.MyY());

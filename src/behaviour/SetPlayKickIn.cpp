@@ -7,7 +7,6 @@
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
-#include "skills/StaticBall.h"
 #include "skills/VisualDecision.h"
 #include "utility/MyError.h"
 #include "worldmodel/ViewMode.h"
@@ -16,11 +15,6 @@ namespace {
 
 constexpr int kKickInWait = 8;
 constexpr int kCornerWait = 5;
-// The taker rounds the ball by a point this far beside his spot, once he
-// stands less than kRoundDepth behind the ball as seen from the field.
-constexpr float kRoundSide = 1.5f;
-constexpr float kRoundDepth = 0.2f;
-constexpr float kRoundBuffer = 0.3f;
 
 double D(float value)
 {
@@ -52,20 +46,13 @@ bool SetPlay::TakerApproach(int& wait, bool& arrived, float direction, const Vec
         --wait;
         return true;
     }
+    // A taker whose turns and stops carried him off the ball walks back.
+    if (arrived && !m.BallKickable())
+        arrived = false;
     if (!arrived) {
         // Behind the ball as seen from the field, facing it: one kick then
-        // sends it anywhere ahead. From the field side that spot lies
-        // beyond the ball: round it first, or the last steps run into it.
-        const Vector fromBall = m.MyPos() - m.BallAbsolutePosition();
-        const Vector ahead = VectorFromPolar(1, direction);
-        const Vector across = VectorFromPolar(1, direction + 90);
-        if (fromBall.x * ahead.x + fromBall.y * ahead.y > -kRoundDepth) {
-            const float side = fromBall.x * across.x + fromBall.y * across.y >= 0 ? 1.0f : -1.0f;
-            const Vector aside = m.BallAbsolutePosition() + across * (side * kRoundSide) - ahead * m.hardest_kick_ball_dist;
-            go_to_point(aside.x, aside.y, kRoundBuffer, m.maxpower, DM_Never, false);
-            return true;
-        }
-        if (ApproachBall(direction + 180) == 0)
+        // sends it anywhere ahead.
+        if (ApproachBall(direction) == 0)
             return true;
         arrived = true;
         if (std::fabs(GetNormalizeAngleDeg(m.MyBodyAng() - direction)) > 10)

@@ -8,14 +8,23 @@
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
-#include "skills/StaticBall.h"
 #include "skills/VisualDecision.h"
 #include "worldmodel/ViewMode.h"
 
 namespace {
 
-// Farther from his spot than this the taker runs straight toward it.
-constexpr float kFarFromSpot = 3;
+// The taker's spot behind the ball, and how near counts as there.
+constexpr float kSpotDistance = 0.5f;
+constexpr float kSpotBuffer = 0.3f;
+// Farther round the ball than kRoundStep degrees from his spot, he goes
+// round it on a circle well clear of it (body and ball touch at 0.385).
+constexpr float kRoundStep = 60;
+constexpr float kRoundRadius = 1.2f;
+// The last metres at a power that cannot carry him into the ball.
+constexpr float kNearSpot = 3;
+constexpr float kNearPower = 40;
+// Within this angle of the kick's side, a ball at my feet counts as ahead.
+constexpr float kBehindBall = 45;
 
 double D(float value)
 {
@@ -157,19 +166,34 @@ bool SetPlay::PassiveInterception(const char* who)
     return true;
 }
 
-int SetPlay::ApproachBall(float angle)
+bool SetPlay::BehindBall(float angle) const
+{
+    const Memory& m = *Mem;
+    return m.BallKickable() && AngleDiff((m.BallAbsolutePosition() - m.MyPos()).Direction(), angle + 180) < kBehindBall;
+}
+
+int SetPlay::ApproachBall(float direction)
 {
     Memory& m = *Mem;
-    const Vector spot = m.BallAbsolutePosition() + VectorFromPolar(1, angle);
-    if (m.DistanceTo(spot) > kFarFromSpot) {
-        // The players standing round a set play would each send the taker
-        // on a dodge; straight on is quicker, the last metres are the
-        // skill's.
-        const float power = m.MyStamina() < 0.7f * m.stamina_max ? m.MyStaminaIncMax() : m.maxpower;
-        go_to_point(spot.x, spot.y, 0, power, DM_Never, false);
-        return 0;
+    if (BehindBall(direction + 180))
+        return 1;
+    const Vector ball = m.BallAbsolutePosition();
+    const Vector fromBall = m.MyPos() - ball;
+    const float back = direction + 180;
+    const float off = GetNormalizeAngleDeg(back - fromBall.Direction());
+    Vector target = ball + VectorFromPolar(kSpotDistance, back);
+    if (std::fabs(off) > kRoundStep) {
+        // Round the ball, a step of the circle at a time: the straight way
+        // to the spot would run into it.
+        target = ball + VectorFromPolar(kRoundRadius, fromBall.Direction() + (off > 0 ? kRoundStep : -kRoundStep));
     }
-    return go_to_static_ball(angle);
+    // Straight on: the players standing round a set play would each send
+    // the taker on a dodge. Slowly near the ball, which must not be hit.
+    float power = m.MyStamina() < 0.7f * m.stamina_max ? m.MyStaminaIncMax() : m.maxpower;
+    if (m.DistanceTo(target) < kNearSpot)
+        power = kNearPower;
+    go_to_point(target.x, target.y, kSpotBuffer, power, DM_Never, false);
+    return 0;
 }
 
 void SetPlay::KickToPoint(float speed, const Vector& point, bool fast)

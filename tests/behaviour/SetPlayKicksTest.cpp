@@ -86,8 +86,7 @@ TEST(SetPlayKicksTest, LateInTheFreeKickOurFastestPlayerTakesIt)
         s.m.ActionInfo::Initialize();
         TraceCapture capture;
         s.Run();
-        EXPECT_EQ(capture.Contains("go_to_static_ball: ball at (0.0, 0.0) for kick angle 180.00"), since > 140)
-            << since;
+        EXPECT_EQ(capture.Contains("go_to_point 0 (-0.5"), since > 140) << since << Text(capture);
     }
 }
 
@@ -168,8 +167,9 @@ TEST(SetPlayKicksTest, AtAKickInTheTakerStandsOutsideTheLineAndFacesTheField)
     s.Me(Vector(5, 25), 100);
     TraceCapture capture;
     s.Run();
-    // Round the ball to beside the spot beyond the touch line.
-    EXPECT_TRUE(capture.Contains("go_to_point 0 (8.5 34.8)")) << Text(capture);
+    // From the field side he rounds the ball, clear of it, toward the spot
+    // beyond the touch line.
+    EXPECT_TRUE(capture.Contains("go_to_point 0 (8.8 34.0)")) << Text(capture);
     // The other flank's midfielder does not go to the ball.
     KickScene o(6, PM_MyKickIn);
     o.Ball(Vector(10, 34));
