@@ -5,10 +5,12 @@
 #include "behaviour/GoalieKickOff.h"
 #include "behaviour/GoalieState.h"
 #include "behaviour/PlayPosition.h"
+#include "behaviour/SetPlay.h"
 #include "onball/Actions.h"
 #include "positioning/FormationData.h"
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
+#include "skills/ScanFace.h"
 #include "utility/NumericUtils.h"
 #include "worldmodel/PlayMode.h"
 
@@ -60,24 +62,6 @@ void ClearAtMyFeet()
     TheActions.ClearByType(true);
 }
 
-// Our goal kick belongs to a defender of the set plays; until those are in,
-// the goalie takes it when he is the nearest of us (nobody else goes then),
-// with one clear: a second touch before anyone else's is a foul, and a ball
-// that stays in the area is kicked again.
-bool TakeOurGoalKick(GoalieState& state)
-{
-    Memory& m = *Mem;
-    if (ThePlayPosition.FastestTeammate() != m.MyNumber)
-        return false;
-    m.DebugLog(10, "Goalie: nobody nearer to our goal kick, so take it");
-    if (m.BallKickable(0))
-        TheActions.ClearByType(true);
-    else
-        get_ball();
-    GoalieScan(state);
-    return true;
-}
-
 // Out of play: to the kick-off place, the free kick after our catch, else
 // keep the line.
 void OutOfPlay(GoalieState& state)
@@ -87,9 +71,11 @@ void OutOfPlay(GoalieState& state)
     case PM_BeforeKickOff: m.move(-48, 0); return;
     case PM_MyGoalieCatch: return;  // GoalieKickOff has acted
     case PM_MyGoalKick:
-        // The set plays' stamina pause, which would come first, is not in yet.
-        if (TakeOurGoalKick(state))
+        // A defender takes it; a tired goalie rests meanwhile.
+        if (TheSetPlay.Recovery()) {
+            scan_field_with_body();
             return;
+        }
         break;
     default: break;
     }

@@ -24,20 +24,6 @@ constexpr int kForcedKickWait = 54;
 
 enum KickOffMode { kPlanWithScenario = 0, kPlanForScenario = 1, kKick = 2, kReset = 3, kForcedPlan = 4 };
 
-// The goalie's free-kick plan. Until our set-play kicks have their own, the
-// goalie stays at his kick spot, no scenario is started (the plan with one
-// answers false) and no receiver is found, so the kick is a clear, in one
-// kick: a second touch before anyone else's is a foul. True when it acted
-// (the kick: when one was queued).
-bool GoalieMyKickOff(int mode)
-{
-    switch (mode) {
-    case kPlanWithScenario: return false;
-    case kKick: return Mem->BallKickable(0) && TheActions.ClearByType(true);
-    default: return true;
-    }
-}
-
 bool SightLastCycle()
 {
     return Mem->LastSightTime == Mem->CurrentTime - 1;
@@ -50,14 +36,16 @@ void GoalieKickOff(GoalieState& /*state*/)
     Memory& m = *Mem;
     GoalieKickOffState& k = TheGoalieKickOffState;
     if (m.CurrentPlayMode != PM_MyGoalieCatch) {
-        GoalieMyKickOff(kReset);
+        TheSetPlay.GoalieMyKickOff(kReset);
         k = GoalieKickOffState();
         return;
     }
 
     m.DebugLog(10, "Goalie - in kick off mode");
-    // The set plays' stamina pause is not in yet: nothing holds the count.
     if (m.MyPosValid() != 0) {
+        // While he recovers his stamina the count stands.
+        if (TheSetPlay.Recovery())
+            return;
         ++k.count_steps;
         if (k.wait_counter > 0)
             --k.wait_counter;
@@ -71,7 +59,7 @@ void GoalieKickOff(GoalieState& /*state*/)
 
     if (k.wait_counter == 0) {
         m.DebugLog(10, "Goalie: wait too long, so must make kick");
-        GoalieMyKickOff(kForcedPlan);
+        TheSetPlay.GoalieMyKickOff(kForcedPlan);
         k.count_steps = kPlanStep;
         k.wait_counter = -1;
         return;
@@ -91,23 +79,23 @@ void GoalieKickOff(GoalieState& /*state*/)
         if (!SightLastCycle()) {
             --k.count_steps;
         } else if (TheSetPlay.ScenarioIsChosen) {
-            GoalieMyKickOff(kPlanForScenario);
+            TheSetPlay.GoalieMyKickOff(kPlanForScenario);
             m.change_view_width(VW_Normal);
         } else {
-            GoalieMyKickOff(kPlanWithScenario);
+            TheSetPlay.GoalieMyKickOff(kPlanWithScenario);
             k.count_steps -= kReplanSteps;
             if (k.first_wait) {
                 k.wait_counter = kForcedKickWait;
                 k.first_wait = false;
             }
-            GoalieMyKickOff(kReset);
+            TheSetPlay.GoalieMyKickOff(kReset);
         }
         break;
     case kKickStep:
         // A kick that could not be sent (the ball not yet at my feet in my
         // model) is tried again: past this step the goalie would only wait
         // for the referee to drop the ball.
-        if (!SightLastCycle() || !GoalieMyKickOff(kKick))
+        if (!SightLastCycle() || !TheSetPlay.GoalieMyKickOff(kKick))
             --k.count_steps;
         break;
     default: break;

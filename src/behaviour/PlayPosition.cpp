@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "behaviour/SetPlay.h"
 #include "onball/ThroughPassState.h"
 #include "positioning/FormationData.h"
 #include "runtime/Memory.h"
@@ -9,6 +10,11 @@
 #include "worldmodel/PlayMode.h"
 
 PlayPosition ThePlayPosition;
+
+void PlayPosition::SetScenario(int sign)
+{
+    TheSetPlay.SetScenario(sign, "a heard question");
+}
 
 namespace {
 

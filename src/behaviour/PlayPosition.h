@@ -60,6 +60,9 @@ public:
         Positioning::UpdateCommFastest(teammate, distance, posConf, velConf);
     }
 
+    // A teammate asked for a set-play scenario: the set plays take it on.
+    void SetScenario(int sign) override;
+
     // ---- Remembered teammate state, index uniform number - 1 ----
     Vector tm_pos[kPlayers];
     float tm_pos_conf[kPlayers];       // at the last refresh

@@ -15,11 +15,15 @@
 namespace {
 
 // The ball at the goalie's feet after his catch, with a sight last cycle
-// when asked; the cycle's main command type comes back.
+// when asked; the cycle's main command type comes back. The midfielders are
+// seen far from their places for his kick, so no plan of his finds them
+// ready.
 int FreeKickCycle(GoalieScene& s, int cycle, bool sightLastCycle, bool ballAtFeet = true)
 {
     s.At(cycle);
     s.m.CurrentPlayMode = PM_MyGoalieCatch;
+    for (int n : {6, 7, 8})
+        s.Mate(n, Vector(20, 10.0f * (n - 7)));
     s.Me(Vector(-40, 0), cycle, 90);
     s.Ball(ballAtFeet ? Vector(-39.5f, 0) : Vector(-30, 0));
     s.m.LastSightTime = Time(sightLastCycle ? cycle - 1 : cycle - 2, 0);
@@ -66,7 +70,8 @@ TEST(GoalieKickOffTest, AFailingPlanIsForcedAndTheKickTriedUntilItGoes)
         moves += type == CMD_move ? 1 : 0;
         ASSERT_NE(type, CMD_kick) << cycle;
     }
-    EXPECT_EQ(moves, 1);
+    // To his kick place after the catch, and to the spot the forced plan chose.
+    EXPECT_EQ(moves, 2);
     EXPECT_EQ(k.count_steps, 29);
     EXPECT_EQ(k.wait_counter, -1);
 
@@ -288,38 +293,27 @@ TEST(GoaliePenaltyTest, CatchesWithoutTheBanAndGuardsTheFarGoal)
     EXPECT_TRUE(trace.Contains("PenaltyBehavior:Need defend goal line"));
 }
 
-// Nobody of ours is nearer to our goal kick than the goalie: he goes to the
-// ball and kicks it once.
-TEST(GoalieTest, TakesOurGoalKickWhenNobodyIsNearer)
+// Our goal kick is a defender's: the goalie keeps his line even with the
+// ball at his feet, and a tired goalie rests and looks around.
+TEST(GoalieTest, LeavesOurGoalKickToTheDefender)
 {
-    GoalieScene s(Vector(-47.1f, -7.8f));
+    GoalieScene s(Vector(-47.1f, -8.7f));
     s.m.CurrentPlayMode = PM_MyGoalKick;
     s.Mate(3, Vector(-47.5f, -2.6f));
     s.Ball(Vector(-47, -9.16f));
     ASSERT_TRUE(Actions::Init());
     ThePlayPosition.Fastest();
+    GoalieBehavior(s.state);
+    EXPECT_NE(s.QueuedType(), CMD_kick);
+
+    GoalieScene tired(Vector(-47.1f, -8.7f));
+    tired.m.CurrentPlayMode = PM_MyGoalKick;
+    tired.m.OwnStamina = 0.5f * tired.m.stamina_max;
+    tired.Ball(Vector(-40, -9));
+    ThePlayPosition.Fastest();
     TraceCapture trace;
-    GoalieBehavior(s.state);
-    EXPECT_TRUE(trace.Contains("so take it"));
-    EXPECT_NE(s.QueuedType(), CMD_none);
-
-    s.At(101);
-    s.Me(Vector(-47, -8.7f), 101);
-    s.Ball(Vector(-47, -9.16f));
-    ThePlayPosition.Fastest();
-    GoalieBehavior(s.state);
-    EXPECT_EQ(s.QueuedType(), CMD_kick);
-    static_cast<Kick&>(TheActions) = Kick();
-
-    // A nearer teammate takes it; the goalie keeps his line.
-    GoalieScene far(Vector(-50, 0));
-    far.m.CurrentPlayMode = PM_MyGoalKick;
-    far.Mate(3, Vector(-47, -8));
-    far.Ball(Vector(-47, -9.16f));
-    ThePlayPosition.Fastest();
-    trace.Clear();
-    GoalieBehavior(far.state);
-    EXPECT_FALSE(trace.Contains("so take it"));
+    GoalieBehavior(tired.state);
+    EXPECT_TRUE(trace.Contains("Recovery:"));
 }
 
 } // namespace

@@ -19,8 +19,9 @@ TEST(SetPlayDispatchTest, PlayersAreMovedToTheirPlacesOnlyWhenTheRulesAllowIt)
         {"before kick-off, away: move", PM_BeforeKickOff, {-30, 10}, true, CMD_move},
         {"before kick-off, there: face the centre", PM_BeforeKickOff, {-18, 0.5f}, true, CMD_turn},
         {"half time, away: move", PM_HalfTime, {-30, 10}, true, CMD_move},
-        {"our kick-in: left to the main decision", PM_MyKickIn, {-30, 10}, false, CMD_none},
         {"drop ball: left to the main decision", PM_DropBall, {-30, 10}, false, CMD_none},
+        {"their kick-off: only look", PM_TheirKickOff, {-30, 10}, true, CMD_none},
+        {"shoot-out: stand and look", PM_MyPenaltySetup, {-30, 10}, true, CMD_none},
     };
     for (const Case& c : cases) {
         TeamScene s(7);
@@ -32,33 +33,6 @@ TEST(SetPlayDispatchTest, PlayersAreMovedToTheirPlacesOnlyWhenTheRulesAllowIt)
         if (c.command == CMD_move) {
             EXPECT_EQ(Vector(s.Queued().x, s.Queued().y), GetBeginPosition()) << c.name;
         }
-    }
-}
-
-// A second touch by the taker before anyone else's is a foul: at our
-// restarts the taker kicks once, never a dribble or a kick over cycles.
-TEST(SetPlayDispatchTest, TheTakerOfOurRestartKicksOnce)
-{
-    struct Case {
-        const char* name;
-        int mode;
-        bool kicks;
-    } cases[] = {
-        {"our kick-off", PM_MyKickOff, true},     {"our kick-in", PM_MyKickIn, true},
-        {"our free kick", PM_MyFreeKick, true},   {"our corner", PM_MyCornerKick, true},
-        {"their offside", PM_TheirOffside, true}, {"their kick-in", PM_TheirKickIn, false},
-        {"drop ball", PM_DropBall, false},
-    };
-    for (const Case& c : cases) {
-        TeamScene s(7);
-        ASSERT_TRUE(Actions::Init());
-        s.m.CurrentPlayMode = c.mode;
-        s.Me(Vector(-10, 5), 100);
-        s.Ball(Vector(-9.5f, 5));
-        EXPECT_EQ(TheSetPlay.ExecuteSetPlay(), c.kicks) << c.name;
-        EXPECT_EQ(s.QueuedType(), c.kicks ? CMD_kick : CMD_none) << c.name;
-        EXPECT_FALSE(TheActions.KickInProgress()) << c.name;
-        static_cast<Kick&>(TheActions) = Kick();
     }
 }
 

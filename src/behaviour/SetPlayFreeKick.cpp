@@ -1,0 +1,144 @@
+// SetPlay: our kick-off and our free kick, with the free-kick scenario's choice.
+#include <cmath>
+
+#include "behaviour/SetPlay.h"
+#include "onball/Pass.h"
+#include "runtime/Memory.h"
+#include "skills/Movement.h"
+#include "skills/ScanFace.h"
+#include "skills/VisualControl.h"
+#include "skills/VisualDecision.h"
+#include "worldmodel/PlayMode.h"
+#include "worldmodel/ViewMode.h"
+
+namespace {
+
+// The kick-off goes back toward this absolute direction.
+constexpr float kKickOffDirection = 120;
+// The waiting taker's cycles after starting a scenario.
+constexpr int kFreeKickWait = 8;
+
+double D(float value)
+{
+    return static_cast<double>(value);
+}
+
+} // namespace
+
+bool SetPlay::MyKickOff()
+{
+    Memory& m = *Mem;
+    if (m.BallKickable() && BehindBall(180)) {
+        m.DebugLog(10, "In SetPlay (my kick off): make kick backward");
+        if (!Recovery())
+            KickToPoint(m.ball_speed_max, m.BallAbsolutePosition() + VectorFromPolar(10, kKickOffDirection), false);
+        return true;
+    }
+    const int fastest = m.FastestTeammateToBall();
+    if (fastest == m.MyNumber || fastest == 0) {
+        // Behind the ball in our half: a kick back at that direction still
+        // passes clear of me.
+        ApproachBall(0);
+    } else {
+        GoToHomePosition(MyHome());
+    }
+    TheVisualControl.MakeVisualDecision();
+    return true;
+}
+
+int SetPlay::SelectFreeKickTarget()
+{
+    return Mem->BallY() > 0 ? 7 : 8;
+}
+
+int SetPlay::SelectGoalKickTarget()
+{
+    return Mem->BallY() > 0 ? 7 : 8;
+}
+
+bool SetPlay::MyFreeKick()
+{
+    Memory& m = *Mem;
+    const Vector ball = m.BallAbsolutePosition();
+    int kickerRoles = PR_Midfielder;
+    int scenarioRoles = PR_Midfielder;
+    if (ball.x < -20) {
+        kickerRoles = PR_Sweeper | PR_Defender | PR_Midfielder;
+        scenarioRoles = PR_Midfielder | PR_Forward;
+    }
+    int kicker = SelectSetPlayKicker(kickerRoles, PS_All);
+    if (m.CurrentTime - m.PlayModeTime > 0.7f * m.drop_ball_time)
+        kicker = m.FastestTeammateToBall();
+
+    if (kicker != m.MyNumber) {
+        if (GetOnSide(true, -50, m.maxpower))
+            return true;
+        if (ScenarioIsChosen && (GetMyRole() & scenarioRoles) != 0)
+            WingRun(Vector(m.MyX(), 32.0f * ScenarioSign));
+        else
+            GoToStartPosition();
+        DefaultNeckAction();
+        return true;
+    }
+
+    TakerState& t = Taker;
+    if (t.freeKickWait > 0) {
+        --t.freeKickWait;
+        DefaultNeckAction();
+        return true;
+    }
+    if (ApproachBall(0) == 0)
+        return true;
+    if (std::fabs(m.MyBodyAng()) > 10) {
+        face_only_body_to_point(m.MyX() + 10, m.MyY());
+        return true;
+    }
+    if (Recovery())
+        return true;
+
+    const int receiverRoles = ball.x > 20 ? PR_Forward : PR_Midfielder | PR_Forward;
+    const Vector theirGoal = m.MarkerAbsolutePosition(m.Roles.TheirGoal);
+    float best = -1;
+    float bestDistance = 100;
+    Vector target(0, 0);
+    int receiver = 0;
+    int cursor = RoleIterBegin();
+    while (cursor != RoleIterEnd()) {
+        const int n = NextPlayerWithRole(cursor, receiverRoles, PS_All);
+        if (n == 0)
+            break;
+        if (n == m.MyNumber)
+            continue;
+        Vector g = GetMyFreeKickPosition(n);
+        if (m.TeammatePositionValid(n) >= 0.98f)
+            g = m.TeammateAbsolutePosition(n);
+        if (ScenarioIsChosen && (GetPlayerRole(n) & scenarioRoles) != 0)
+            g.y += 5.0f * ScenarioSign;
+        if (Vector::Distance(g, ball) < 5)
+            continue;
+        int opponent = 0;
+        const float v = PassConfBetweenPoints(ball, g, opponent);
+        const float d = Vector::Distance(g, theirGoal);
+        if (v > best || (v > best - 0.05f && d < bestDistance)) {
+            best = v;
+            bestDistance = d;
+            target = g;
+            receiver = n;
+        }
+    }
+    m.DebugLog(10, "MyKickIn: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", D(target.x), D(target.y),
+               D(static_cast<float>(receiver)), D(best));
+    if (best >= 0.5f) {
+        m.change_view_width(VW_Narrow);
+        KickToPoint(m.ball_speed_max, target, false);
+        t.freeKickWait = 0;
+    } else if (ScenarioIsChosen) {
+        m.DebugLog(10, "MyKickIn: max conf is %.2f, so clear ball", D(best));
+        ClearInOneKick();
+        t.freeKickWait = 0;
+    } else {
+        StartScenario(&SetPlay::SelectFreeKickTarget);
+        t.freeKickWait = kFreeKickWait;
+    }
+    return true;
+}

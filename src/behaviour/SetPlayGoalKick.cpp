@@ -1,0 +1,228 @@
+// SetPlay: our goal kick, the field players at our goalie's free kick, and the goalie's free-kick planning.
+#include <cmath>
+
+#include "behaviour/PlayPosition.h"
+#include "behaviour/SetPlay.h"
+#include "onball/Pass.h"
+#include "runtime/Memory.h"
+#include "skills/Movement.h"
+#include "skills/ScanFace.h"
+#include "skills/VisualDecision.h"
+#include "worldmodel/PlayMode.h"
+#include "worldmodel/ViewMode.h"
+
+namespace {
+
+constexpr int kGoalKickWait = 5;
+// The goalie kick target that stands for "nobody: clear instead".
+constexpr float kNoTarget = 777;
+// The midfielders' x at our goalie's free kick when the formation has none.
+constexpr float kMidfieldX = -18;
+
+enum GoalieKickOffMode { kPlanWithScenario = 0, kPlanForScenario = 1, kKick = 2, kReset = 3, kForcedPlan = 4 };
+
+double D(float value)
+{
+    return static_cast<double>(value);
+}
+
+} // namespace
+
+bool SetPlay::MyGoalieKick()
+{
+    Memory& m = *Mem;
+    const int kicker = SelectSetPlayKicker(PR_Sweeper | PR_Defender, PS_Centre);
+    const int flank = m.BallFlank();
+    if (kicker != m.MyNumber) {
+        if (GetOnSide(false, -50, ThePlayPosition.PlayerDashPowerWithTactics(m.MyNumber)))
+            return true;
+        if (PassiveInterception("MyGoalieKick"))
+            return true;
+        m.DebugLog(10, "SetPlay(MyGoalieKick):go to default position");
+        const int role = GetMyRole();
+        if (ScenarioIsChosen && (role == PR_Midfielder || role == PR_Defender) && GetMySide() == flank)
+            WingRun(Vector(m.MyX(), 32.0f * ScenarioSign));
+        else
+            GoToStartPosition();
+        DefaultNeckAction();
+        return true;
+    }
+
+    TakerState& t = Taker;
+    if (t.goalKickWait > 0) {
+        --t.goalKickWait;
+        DefaultNeckAction();
+        return true;
+    }
+    if (ApproachBall(0) == 0)
+        return true;
+    if (std::fabs(m.MyBodyAng()) > 10) {
+        face_only_body_to_point(m.MyX() + 10, m.MyY());
+        return true;
+    }
+    if (Recovery())
+        return true;
+
+    const Vector ball = m.BallAbsolutePosition();
+    float best = -1;
+    Vector target(0, 0);
+    int receiver = 0;
+    int cursor = RoleIterBegin();
+    while (cursor != RoleIterEnd()) {
+        const int n = NextPlayerWithRole(cursor, PR_Defender | PR_Midfielder, flank);
+        if (n == 0)
+            break;
+        if (!ScenarioIsChosen && !AtTargetPos(n)) {
+            DefaultNeckAction();
+            return true;
+        }
+        Vector g = StartPosition(n);
+        if (ScenarioIsChosen)
+            g.y += 7.0f * ScenarioSign;
+        const float v = IsPassLineFree(ball, g);
+        if (v > best) {
+            best = v;
+            target = g;
+            receiver = n;
+        }
+    }
+    m.DebugLog(10, "MyGoalieKick: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", D(target.x),
+               D(target.y), D(static_cast<float>(receiver)), D(best));
+    if (best <= 0.5f) {
+        if (!ScenarioIsChosen) {
+            StartScenario(&SetPlay::SelectGoalKickTarget);
+            DefaultNeckAction();
+            t.goalKickWait = kGoalKickWait;
+        } else {
+            m.DebugLog(10, "MyGoalieKick: after scenario i have no targets, so clear ball");
+            ClearInOneKick();
+            t.goalKickWait = 0;
+        }
+        return true;
+    }
+    m.change_view_width(VW_Narrow);
+    t.goalKickWait = 0;
+    KickToPoint(m.InitialBallSpeedToPoint(target, 1.0f), target, false);
+    return true;
+}
+
+bool SetPlay::MyGoalieFreeKick()
+{
+    Memory& m = *Mem;
+    if (GetOnSide(false, -50, ThePlayPosition.PlayerDashPowerWithTactics(m.MyNumber)))
+        return true;
+    m.DebugLog(10, "SetPlay(MyGoalieFreeKick):go to default position");
+    if (GetMyRole() != PR_Midfielder) {
+        const Vector target = GetMyGoalieFreeKickPosition(m.MyNumber);
+        if (go_to_point(target.x, target.y, 1, m.maxpower, DM_Never, false) == 1)
+            Recovery();
+        return true;
+    }
+    if (ScenarioIsChosen)
+        WingRun(Vector(m.MyX(), 32.0f * ScenarioSign));
+    else
+        GoToStartPosition();
+    DefaultNeckAction();
+    return true;
+}
+
+int SetPlay::SelectGoalieFreeKickTarget()
+{
+    Memory& m = *Mem;
+    int positive = 0;
+    int negative = 0;
+    for (int n = 1; n <= kTeamSize; ++n) {
+        if (m.OpponentPositionValid(n) == 0 || m.OpponentX(n) >= -10)
+            continue;
+        if (m.OpponentY(n) > 0)
+            ++positive;
+        else
+            ++negative;
+    }
+    return positive > negative ? 8 : 7;
+}
+
+bool SetPlay::GoalieMyKickOff(int mode)
+{
+    Memory& m = *Mem;
+    TakerState& t = Taker;
+    switch (mode) {
+    case kPlanWithScenario:
+    case kPlanForScenario:
+    case kForcedPlan:
+        break;
+    case kKick:
+        if (!m.BallKickable())
+            return false;
+        if (t.goalieKickTarget.x == kNoTarget)
+            ClearInOneKick();
+        else
+            KickToPoint(2 * m.ball_speed_max, t.goalieKickTarget, false);
+        return true;
+    case kReset:
+        t.goalieBestConf = -1;
+        t.goalieBestFreeAngle = 0;
+        return true;
+    default:
+        return true;
+    }
+
+    if (CurrentStartPosition == nullptr)
+        CurrentStartPosition = &Formations::GetMyGoalieFreeKickPosition;
+    const float x0 = GoalieFreeKickLineX();
+    float nearest = 1000;
+    int receiver = 0;
+    int cursor = RoleIterBegin();
+    const int first = NextPlayerWithRole(cursor, PR_Midfielder, PS_All);
+    const float mx = first != 0 ? GetMyGoalieFreeKickPosition(first).x : kMidfieldX;
+
+    for (int y = -12; y <= 12; y += 2) {
+        const Vector s(x0, static_cast<float>(y));
+        float angle = 0;
+        const Vector free = FindFreePassPointOnSegment(s, Vector(mx, -12), Vector(mx, 12), angle, 30, 2);
+        if (angle > t.goalieBestFreeAngle) {
+            t.goalieBestFreeAngle = angle;
+            t.goalieFreePoint = free;
+            t.goalieFreeSpot = s;
+        }
+        cursor = RoleIterBegin();
+        while (cursor != RoleIterEnd()) {
+            const int n = NextPlayerWithRole(cursor, PR_Midfielder, PS_All);
+            if (n == 0 || m.TeammatePositionValid(n) == 0)
+                break;
+            if (!AtTargetPos(n)) {
+                if (mode == kPlanWithScenario)
+                    return false;
+                if (mode == kForcedPlan)
+                    continue;
+            }
+            Vector g = GetMyGoalieFreeKickPosition(n);
+            if (mode == kPlanForScenario)
+                g.y += 7.0f * ScenarioSign;
+            int opponent = 0;
+            const float v = PassConfBetweenPoints(s, g, opponent);
+            const float d = Vector::Distance(s, g);
+            if (v > t.goalieBestConf || (v == t.goalieBestConf && d < nearest)) {
+                t.goalieBestConf = v;
+                t.goalieKickSpot = s;
+                nearest = d;
+                t.goalieKickTarget = g;
+                receiver = n;
+            }
+        }
+    }
+    m.DebugLog(10, "GoalieMyKickOff: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f",
+               D(t.goalieKickTarget.x), D(t.goalieKickTarget.y), D(static_cast<float>(receiver)),
+               D(t.goalieBestConf));
+    if (mode == kPlanWithScenario) {
+        StartScenario(&SetPlay::SelectGoalieFreeKickTarget);
+        return false;
+    }
+    if (t.goalieBestConf < 0.5f) {
+        m.move(t.goalieFreeSpot.x, t.goalieFreeSpot.y);
+        t.goalieKickTarget = Vector(kNoTarget, kNoTarget);
+    } else {
+        m.move(t.goalieKickSpot.x, t.goalieKickSpot.y);
+    }
+    return true;
+}
