@@ -189,7 +189,9 @@ int SetPlay::ApproachBall(float direction)
     }
     // Straight on: the players standing round a set play would each send
     // the taker on a dodge. Slowly near the ball, which must not be hit.
-    float power = m.MyStamina() < 0.7f * m.stamina_max ? m.MyStaminaIncMax() : m.maxpower;
+    // Full speed unless tired: the referee drops the ball if the kick waits
+    // too long.
+    float power = m.MyTired() ? m.MyStaminaIncMax() : m.maxpower;
     if (m.DistanceTo(target) < kNearSpot)
         power = kNearPower;
     go_to_point(target.x, target.y, kSpotBuffer, power, DM_Never, false);

@@ -179,6 +179,22 @@ TEST(SetPlayKicksTest, AtAKickInTheTakerStandsOutsideTheLineAndFacesTheField)
     EXPECT_TRUE(other.Contains("SetPlay(kick in):we are going to home position"));
 }
 
+// The taker runs to the ball at full power while he is not tired, even with
+// some of his stamina spent: at a walk a long way to a kick-in outlasts the
+// referee's patience.
+TEST(SetPlayKicksTest, TheTakerRunsToTheBallUnlessTired)
+{
+    KickScene s(8, PM_MyKickIn);
+    s.Ball(Vector(10, 34));
+    const Vector at(5, 25);
+    s.Me(at, 100, (Vector(8.8f, 34) - at).Direction());
+    s.m.OwnStamina = 0.6f * s.m.stamina_max;
+    ASSERT_FALSE(s.m.MyTired());
+    s.Run();
+    ASSERT_EQ(s.QueuedType(), CMD_dash);
+    EXPECT_FLOAT_EQ(s.Queued().power, s.m.maxpower);
+}
+
 TEST(SetPlayKicksTest, TheGoalKickWaitsForAFlankDefenderStillOnHisWay)
 {
     KickScene s(4, PM_MyGoalKick);
