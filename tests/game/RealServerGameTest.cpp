@@ -23,6 +23,10 @@ constexpr double kMinMainCommandShare = 0.95;
 // by up to a few tens of degrees in the server's own view.
 constexpr double kStandingSpeed = 0.1;
 constexpr double kFacingTolerance = 30;
+// The goalie (number 1) keeps his body along his guard line, not toward the
+// ball, so that he can dash either way along it: standing still there he has
+// nothing to send either.
+constexpr int kGoalieNumber = 1;
 // The first show is one step after the kick-off call: a player may have dashed once by then,
 // which from standstill moves him at most about 0.7 m.
 constexpr double kBeginPositionTolerance = 1.0;
@@ -103,7 +107,7 @@ std::vector<std::string> CheckPlayersLasted(const std::vector<SideOfTeam>& sides
 }
 
 // The play_on cycles without a main command in which the player stood still
-// facing the ball: waiting by his decision, not idle.
+// facing the ball (the goalie: stood still): waiting by his decision, not idle.
 int CyclesStandingFacingTheBall(const SideOfTeam& s, int unum, const GameLog& rcg, const TextLog& rcl,
                                 const std::vector<int>& playOn)
 {
@@ -118,7 +122,7 @@ int CyclesStandingFacingTheBall(const SideOfTeam& s, int unum, const GameLog& rc
             continue;
         const double toBall = std::atan2(r->ballY - p->y, r->ballX - p->x) * 180 / M_PI;
         const double off = std::fabs(std::remainder(toBall - p->body, 360.0));
-        if (std::hypot(p->vx, p->vy) < kStandingSpeed && off <= kFacingTolerance)
+        if (std::hypot(p->vx, p->vy) < kStandingSpeed && (off <= kFacingTolerance || unum == kGoalieNumber))
             ++cycles;
     }
     return cycles;
