@@ -142,6 +142,12 @@ private:
     // The taker's wait, approach and turn toward the body direction;
     // true when the cycle ends there.
     bool TakerApproach(int& wait, bool& arrived, float direction, const Vector& neckTarget);
+    // The free-kick and goal-kick taker's wait, his way behind the ball, the
+    // turn to face up field and his stamina pause; true when the cycle ends
+    // there.
+    bool TakerNotReady(int& wait);
+    // The first player of the roles and sides other than me; 0 when none.
+    int FirstOtherWithRole(int roleMask, int sideMask);
     // The taker's way behind the ball for a kick in that direction,
     // round the ball when he comes from the other side: 1 when the ball is
     // at his feet ahead, 0 while a step toward it was queued.

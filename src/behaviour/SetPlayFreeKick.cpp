@@ -82,18 +82,7 @@ bool SetPlay::MyFreeKick()
     }
 
     TakerState& t = Taker;
-    if (t.freeKickWait > 0) {
-        --t.freeKickWait;
-        DefaultNeckAction();
-        return true;
-    }
-    if (ApproachBall(0) == 0)
-        return true;
-    if (std::fabs(m.MyBodyAng()) > 10) {
-        face_only_body_to_point(m.MyX() + 10, m.MyY());
-        return true;
-    }
-    if (Recovery())
+    if (TakerNotReady(t.freeKickWait))
         return true;
 
     const int receiverRoles = ball.x > 20 ? PR_Forward : PR_Midfielder | PR_Forward;

@@ -49,18 +49,7 @@ bool SetPlay::MyGoalieKick()
     }
 
     TakerState& t = Taker;
-    if (t.goalKickWait > 0) {
-        --t.goalKickWait;
-        DefaultNeckAction();
-        return true;
-    }
-    if (ApproachBall(0) == 0)
-        return true;
-    if (std::fabs(m.MyBodyAng()) > 10) {
-        face_only_body_to_point(m.MyX() + 10, m.MyY());
-        return true;
-    }
-    if (Recovery())
+    if (TakerNotReady(t.goalKickWait))
         return true;
 
     const Vector ball = m.BallAbsolutePosition();

@@ -145,17 +145,7 @@ bool SetPlay::MyKickIn()
 int SetPlay::SelectKickInTarget()
 {
     Memory& m = *Mem;
-    int m8 = 0;
-    int cursor = RoleIterBegin();
-    while (cursor != RoleIterEnd()) {
-        const int n = NextPlayerWithRole(cursor, PR_Midfielder, PS_Centre);
-        if (n == 0)
-            break;
-        if (n != m.MyNumber) {
-            m8 = n;
-            break;
-        }
-    }
+    const int m8 = FirstOtherWithRole(PR_Midfielder, PS_Centre);
     if (m8 == 0) {
         MyError("MyKickIn: i have no midfielders (maybe except me)!!!");
         return 7;
@@ -247,17 +237,7 @@ bool SetPlay::MyCornerKick()
 int SetPlay::SelectCornerKickTarget()
 {
     Memory& m = *Mem;
-    int f = 0;
-    int cursor = RoleIterBegin();
-    while (cursor != RoleIterEnd()) {
-        const int n = NextPlayerWithRole(cursor, PR_Forward, m.BallFlank());
-        if (n == 0)
-            break;
-        if (n != m.MyNumber) {
-            f = n;
-            break;
-        }
-    }
+    const int f = FirstOtherWithRole(PR_Forward, m.BallFlank());
     if (f == 0) {
         MyError("MyCornerKick: i have no right forwards!!!");
         return 7;

@@ -172,6 +172,36 @@ bool SetPlay::BehindBall(float angle) const
     return m.BallKickable() && AngleDiff((m.BallAbsolutePosition() - m.MyPos()).Direction(), angle + 180) < kBehindBall;
 }
 
+bool SetPlay::TakerNotReady(int& wait)
+{
+    Memory& m = *Mem;
+    if (wait > 0) {
+        --wait;
+        DefaultNeckAction();
+        return true;
+    }
+    if (ApproachBall(0) == 0)
+        return true;
+    if (std::fabs(m.MyBodyAng()) > 10) {
+        face_only_body_to_point(m.MyX() + 10, m.MyY());
+        return true;
+    }
+    return Recovery();
+}
+
+int SetPlay::FirstOtherWithRole(int roleMask, int sideMask)
+{
+    int cursor = RoleIterBegin();
+    while (cursor != RoleIterEnd()) {
+        const int n = NextPlayerWithRole(cursor, roleMask, sideMask);
+        if (n == 0)
+            return 0;
+        if (n != Mem->MyNumber)
+            return n;
+    }
+    return 0;
+}
+
 int SetPlay::ApproachBall(float direction)
 {
     Memory& m = *Mem;
