@@ -9,6 +9,7 @@
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 
@@ -49,11 +50,6 @@ constexpr float kWingY = 26;
 constexpr int kWingSteps = 6;
 constexpr float kCheckReach = 30;
 constexpr float kOpenPower = 100;
-
-double AsDouble(float v)
-{
-    return static_cast<double>(v);
-}
 
 // The distance from the point to the nearest known opponent.
 float NearestOpponentDistance(const Vector& point)

@@ -8,6 +8,7 @@
 #include "skills/ScanFace.h"
 #include "skills/VisualControl.h"
 #include "skills/VisualDecision.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/PlayMode.h"
 #include "worldmodel/ViewMode.h"
 
@@ -17,11 +18,6 @@ namespace {
 constexpr float kKickOffDirection = 120;
 // The waiting taker's cycles after starting a scenario.
 constexpr int kFreeKickWait = 8;
-
-double D(float value)
-{
-    return static_cast<double>(value);
-}
 
 } // namespace
 
@@ -115,14 +111,14 @@ bool SetPlay::MyFreeKick()
             receiver = n;
         }
     }
-    m.DebugLog(10, "MyKickIn: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", D(target.x), D(target.y),
-               D(static_cast<float>(receiver)), D(best));
+    m.DebugLog(10, "MyKickIn: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", AsDouble(target.x),
+               AsDouble(target.y), AsDouble(static_cast<float>(receiver)), AsDouble(best));
     if (best >= 0.5f) {
         m.change_view_width(VW_Narrow);
         KickToPoint(m.ball_speed_max, target, false);
         t.freeKickWait = 0;
     } else if (ScenarioIsChosen) {
-        m.DebugLog(10, "MyKickIn: max conf is %.2f, so clear ball", D(best));
+        m.DebugLog(10, "MyKickIn: max conf is %.2f, so clear ball", AsDouble(best));
         ClearInOneKick();
         t.freeKickWait = 0;
     } else {

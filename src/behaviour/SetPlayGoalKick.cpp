@@ -8,6 +8,7 @@
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
 #include "skills/VisualDecision.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/PlayMode.h"
 #include "worldmodel/ViewMode.h"
 
@@ -20,11 +21,6 @@ constexpr float kNoTarget = 777;
 constexpr float kMidfieldX = -18;
 
 enum GoalieKickOffMode { kPlanWithScenario = 0, kPlanForScenario = 1, kKick = 2, kReset = 3, kForcedPlan = 4 };
-
-double D(float value)
-{
-    return static_cast<double>(value);
-}
 
 } // namespace
 
@@ -75,8 +71,8 @@ bool SetPlay::MyGoalieKick()
             receiver = n;
         }
     }
-    m.DebugLog(10, "MyGoalieKick: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", D(target.x),
-               D(target.y), D(static_cast<float>(receiver)), D(best));
+    m.DebugLog(10, "MyGoalieKick: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", AsDouble(target.x),
+               AsDouble(target.y), AsDouble(static_cast<float>(receiver)), AsDouble(best));
     if (best <= 0.5f) {
         if (!ScenarioIsChosen) {
             StartScenario(&SetPlay::SelectGoalKickTarget);
@@ -201,8 +197,8 @@ bool SetPlay::GoalieMyKickOff(int mode)
         }
     }
     m.DebugLog(10, "GoalieMyKickOff: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f",
-               D(t.goalieKickTarget.x), D(t.goalieKickTarget.y), D(static_cast<float>(receiver)),
-               D(t.goalieBestConf));
+               AsDouble(t.goalieKickTarget.x), AsDouble(t.goalieKickTarget.y), AsDouble(static_cast<float>(receiver)),
+               AsDouble(t.goalieBestConf));
     if (mode == kPlanWithScenario) {
         StartScenario(&SetPlay::SelectGoalieFreeKickTarget);
         return false;

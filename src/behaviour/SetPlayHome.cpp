@@ -7,6 +7,7 @@
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
 #include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/PlayMode.h"
 
 namespace {
@@ -18,11 +19,6 @@ constexpr float kBallCircle = 9.5f;
 constexpr float kEdgeMargin = 0.5f;
 // Lets the go-home step choose the power itself.
 constexpr float kChoosePower = 777;
-
-double D(float value)
-{
-    return static_cast<double>(value);
-}
 
 bool LineMissesCircle(const Vector& a, const Vector& b, const Vector& centre)
 {
@@ -63,7 +59,8 @@ bool SetPlay::GoToHomePosition(const Vector& point)
 
     if (square.IsInside(target)) {
         target = Vector(square.left - kEdgeMargin, target.y);
-        m.DebugLog(30, "GoToHomePosition: correct home pos - new pos (%.2f,%.2f)", D(target.x), D(target.y));
+        m.DebugLog(30, "GoToHomePosition: correct home pos - new pos (%.2f,%.2f)", AsDouble(target.x),
+                   AsDouble(target.y));
     }
 
     bool valid[4] = {};
@@ -76,7 +73,7 @@ bool SetPlay::GoToHomePosition(const Vector& point)
             toTarget[i] = LineMissesCircle(dot, target, StoredBall);
             toMe[i] = LineMissesCircle(dot, me, StoredBall);
         }
-        m.DebugLog(50, "%.0f, %.0f, %.0f", D(valid[i]), D(toTarget[i]), D(toMe[i]));
+        m.DebugLog(50, "%.0f, %.0f, %.0f", AsDouble(valid[i]), AsDouble(toTarget[i]), AsDouble(toMe[i]));
     }
     for (int i = 0; i < 4; ++i) {
         if (valid[i] && toTarget[i] && toMe[i]) {

@@ -9,17 +9,13 @@
 #include "skills/ScanFace.h"
 #include "skills/VisualDecision.h"
 #include "utility/MyError.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/ViewMode.h"
 
 namespace {
 
 constexpr int kKickInWait = 8;
 constexpr int kCornerWait = 5;
-
-double D(float value)
-{
-    return static_cast<double>(value);
-}
 
 // The direction relative to my neck lay outside my view, less 5 degrees,
 // at my last two sights.
@@ -116,22 +112,22 @@ bool SetPlay::MyKickIn()
         const float v = PassConfBetweenPoints(ball, g, opponent);
         const float value = InvDistToTheirGoal(g);
         if (v > best || (v == best && value > bestValue)) {
-            m.DebugLog(30, "MyKickIn: tm %.0f has conf %.4f", D(static_cast<float>(n)), D(v));
+            m.DebugLog(30, "MyKickIn: tm %.0f has conf %.4f", AsDouble(static_cast<float>(n)), AsDouble(v));
             best = v;
             bestValue = value;
             target = g;
             receiver = n;
         }
     }
-    m.DebugLog(10, "MyKickIn: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", D(target.x), D(target.y),
-               D(static_cast<float>(receiver)), D(best));
+    m.DebugLog(10, "MyKickIn: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", AsDouble(target.x),
+               AsDouble(target.y), AsDouble(static_cast<float>(receiver)), AsDouble(best));
     if (best <= 0.5f && !ScenarioIsChosen) {
         StartScenario(&SetPlay::SelectKickInTarget);
         t.kickInWait = kKickInWait;
         return true;
     }
     if (best <= 0.5f) {
-        m.DebugLog(10, "MyKickIn: try to kick, to they side of field (conf=%.2f)", D(best));
+        m.DebugLog(10, "MyKickIn: try to kick, to they side of field (conf=%.2f)", AsDouble(best));
         KickToPoint(2 * m.ball_speed_max, Vector(ball.x + 10, ball.y > 0 ? ball.y - 5 : ball.y + 5), true);
     } else {
         m.change_view_width(VW_Narrow);
@@ -220,8 +216,8 @@ bool SetPlay::MyCornerKick()
             receiver = n;
         }
     }
-    m.DebugLog(10, "MyCornerKick: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", D(target.x),
-               D(target.y), D(static_cast<float>(receiver)), D(best));
+    m.DebugLog(10, "MyCornerKick: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", AsDouble(target.x),
+               AsDouble(target.y), AsDouble(static_cast<float>(receiver)), AsDouble(best));
     if (best < 0.49f && !ScenarioIsChosen) {
         StartScenario(&SetPlay::SelectCornerKickTarget);
         t.cornerWait = kCornerWait;

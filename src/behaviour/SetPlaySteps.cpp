@@ -9,6 +9,7 @@
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
 #include "skills/VisualDecision.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/ViewMode.h"
 
 namespace {
@@ -25,11 +26,6 @@ constexpr float kNearSpot = 3;
 constexpr float kNearPower = 40;
 // Within this angle of the kick's side, a ball at my feet counts as ahead.
 constexpr float kBehindBall = 45;
-
-double D(float value)
-{
-    return static_cast<double>(value);
-}
 
 } // namespace
 
@@ -66,7 +62,7 @@ bool SetPlay::AtTargetPos(int n)
     if (distance <= tolerance)
         return true;
     m.DebugLog(50, "AtTargetPos: teammate %d (conf %.2f) not at his  home position. Current dist %.2f (target d %.2f)",
-               n, D(conf), D(distance), D(tolerance));
+               n, AsDouble(conf), AsDouble(distance), AsDouble(tolerance));
     return false;
 }
 
@@ -80,7 +76,8 @@ bool SetPlay::Recovery()
     }
     const int since = m.CurrentTime - m.PlayModeTime;
     if (since < m.drop_ball_time - 10 && m.MyStamina() < 0.9f * m.stamina_max) {
-        m.DebugLog(10, "Recovery: dif time - %.2f;stamina - %.2f", D(static_cast<float>(since)), D(m.MyStamina()));
+        m.DebugLog(10, "Recovery: dif time - %.2f;stamina - %.2f", AsDouble(static_cast<float>(since)),
+                   AsDouble(m.MyStamina()));
         m.change_view_width(VW_Wide);
         const Vector ahead = m.MyPos() + VectorFromPolar(1, m.MyBodyAng());
         face_only_neck_to_point(ahead.x, ahead.y);
@@ -112,8 +109,8 @@ int SetPlay::MarkInSetPlay(int me)
                 return o;
             if (m.ClosestOpponentTo(m.MyPos()) == o) {
                 m.DebugLog(50, "MarkInSetPlay:opp %.0f(conf %.2f) must mark by tm %.0f(conf %.2f)",
-                           D(static_cast<float>(o)), D(m.OpponentPositionValid(o)), D(static_cast<float>(t)),
-                           D(m.TeammatePositionValid(t)));
+                           AsDouble(static_cast<float>(o)), AsDouble(m.OpponentPositionValid(o)),
+                           AsDouble(static_cast<float>(t)), AsDouble(m.TeammatePositionValid(t)));
                 break;
             }
         }
@@ -127,7 +124,7 @@ bool SetPlay::GetOnSide(bool confidenceTest, float targetX, float dashPower)
     if (!m.AmIOffside())
         return false;
     if (confidenceTest && m.TheirOffsideLineConf < 0.96f) {
-        m.DebugLog(10, "Mode: i am offside, but not sure (conf %.2f of opponent %d)", D(m.TheirOffsideLineConf),
+        m.DebugLog(10, "Mode: i am offside, but not sure (conf %.2f of opponent %d)", AsDouble(m.TheirOffsideLineConf),
                    m.TheirOffsideLinePlayer);
         face_neck_to_opponent(m.TheirOffsideLinePlayer);
         return true;
@@ -159,8 +156,8 @@ bool SetPlay::PassiveInterception(const char* who)
     Vector point;
     float cycles = 0;
     m.ComputeBallPathInterception(point, cycles, m.MyPos(), m.BallAbsolutePosition(), m.BallAbsoluteVelocity());
-    m.DebugLog(10, "%s: go to passive pos (%.2f,%.2f) in %.0f cycles to take ball", who, D(point.x), D(point.y),
-               D(cycles));
+    m.DebugLog(10, "%s: go to passive pos (%.2f,%.2f) in %.0f cycles to take ball", who, AsDouble(point.x),
+               AsDouble(point.y), AsDouble(cycles));
     ThePlayPosition.MoveToPos(point, 5, 0, true);
     DefaultNeckAction();
     return true;

@@ -10,6 +10,7 @@
 #include "onball/TeammatePrediction.h"
 #include "onball/ThroughPass.h"
 #include "runtime/Memory.h"
+#include "utility/NumericUtils.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ constexpr int kBackRoles = TeamPositioning::kGoalie | TeamPositioning::kSweeper 
 bool Queued(KickResult r)
 {
     return r != KR_Error && r != KR_NotKickable;
-}
-
-double AsDouble(float v)
-{
-    return static_cast<double>(v);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "onball/TeammatePrediction.h"
 #include "runtime/Memory.h"
 #include "utility/CpuTimer.h"
+#include "utility/NumericUtils.h"
 #include "worldmodel/MarkerId.h"
 
 namespace {
@@ -26,11 +27,6 @@ constexpr float kFlat = 0.001f;
 // this x and the pass to where he is now is worse than kPassOk.
 constexpr float kReceiverZone = 36;
 constexpr float kPassOk = 0.5f;
-
-double AsDouble(float v)
-{
-    return static_cast<double>(v);
-}
 
 bool TheirGoalieKnown()
 {

@@ -43,11 +43,6 @@ float ArcPosition(float lo, float a)
     return w;
 }
 
-double AsDouble(float v)
-{
-    return static_cast<double>(v);
-}
-
 // One teammate's run: the widest free direction into it and the point
 // where that direction meets it.
 struct RunAim {

@@ -29,6 +29,12 @@ int range_int_random(int n);
 void SortByKey(int n, int* items, float* keys);
 int FindInsertIndex(int n, const float* values, float x);
 
+// A float for a printf-style trace argument.
+inline double AsDouble(float v)
+{
+    return static_cast<double>(v);
+}
+
 double RangeFraction(double x, double low, double high);
 float WeightedMean(float a, float b, float wa, float wb);
 float PointDistance(float& x1, float& y1, float& x2, float& y2);
