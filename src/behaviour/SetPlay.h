@@ -146,6 +146,9 @@ private:
     // turn to face up field and his stamina pause; true when the cycle ends
     // there.
     bool TakerNotReady(int& wait);
+    // A player who does not take the kick: the scenario's wing run toward
+    // the target when he takes part in it, else his start position. True.
+    bool TakeMyPlace(bool wingRun, const Vector& wingTarget);
     // The first player of the roles and sides other than me; 0 when none.
     int FirstOtherWithRole(int roleMask, int sideMask);
     // The taker's way behind the ball for a kick in that direction,

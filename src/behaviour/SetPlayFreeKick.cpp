@@ -69,12 +69,8 @@ bool SetPlay::MyFreeKick()
     if (kicker != m.MyNumber) {
         if (GetOnSide(true, -50, m.maxpower))
             return true;
-        if (ScenarioIsChosen && (GetMyRole() & scenarioRoles) != 0)
-            WingRun(Vector(m.MyX(), 32.0f * ScenarioSign));
-        else
-            GoToStartPosition();
-        DefaultNeckAction();
-        return true;
+        return TakeMyPlace(ScenarioIsChosen && (GetMyRole() & scenarioRoles) != 0,
+                           Vector(m.MyX(), 32.0f * ScenarioSign));
     }
 
     TakerState& t = Taker;

@@ -36,12 +36,8 @@ bool SetPlay::MyGoalieKick()
             return true;
         m.DebugLog(10, "SetPlay(MyGoalieKick):go to default position");
         const int role = GetMyRole();
-        if (ScenarioIsChosen && (role == PR_Midfielder || role == PR_Defender) && GetMySide() == flank)
-            WingRun(Vector(m.MyX(), 32.0f * ScenarioSign));
-        else
-            GoToStartPosition();
-        DefaultNeckAction();
-        return true;
+        return TakeMyPlace(ScenarioIsChosen && (role == PR_Midfielder || role == PR_Defender) && GetMySide() == flank,
+                           Vector(m.MyX(), 32.0f * ScenarioSign));
     }
 
     TakerState& t = Taker;
@@ -103,12 +99,7 @@ bool SetPlay::MyGoalieFreeKick()
             Recovery();
         return true;
     }
-    if (ScenarioIsChosen)
-        WingRun(Vector(m.MyX(), 32.0f * ScenarioSign));
-    else
-        GoToStartPosition();
-    DefaultNeckAction();
-    return true;
+    return TakeMyPlace(ScenarioIsChosen, Vector(m.MyX(), 32.0f * ScenarioSign));
 }
 
 int SetPlay::SelectGoalieFreeKickTarget()

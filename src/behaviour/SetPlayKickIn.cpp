@@ -74,12 +74,7 @@ bool SetPlay::MyKickIn()
         if (GetOnSide(true, -50, m.maxpower) || Recovery())
             return true;
         m.DebugLog(10, "SetPlay(kick in):we are going to home position");
-        if (ScenarioIsChosen && GetMyRole() == PR_Midfielder)
-            WingRun(Vector(52.0f * ScenarioSign, m.MyY()));
-        else
-            GoToStartPosition();
-        DefaultNeckAction();
-        return true;
+        return TakeMyPlace(ScenarioIsChosen && GetMyRole() == PR_Midfielder, Vector(52.0f * ScenarioSign, m.MyY()));
     }
 
     TakerState& t = Taker;
@@ -176,12 +171,8 @@ bool SetPlay::MyCornerKick()
 
     if (taker != m.MyNumber) {
         m.DebugLog(10, "SetPlay(corner kick):we are going to home position");
-        if (ScenarioIsChosen && GetMyRole() == PR_Forward && (GetMySide() & (flank | PS_Centre)) != 0)
-            WingRun(Vector(52.0f * ScenarioSign, m.MyY()));
-        else
-            GoToStartPosition();
-        DefaultNeckAction();
-        return true;
+        return TakeMyPlace(ScenarioIsChosen && GetMyRole() == PR_Forward && (GetMySide() & (flank | PS_Centre)) != 0,
+                           Vector(52.0f * ScenarioSign, m.MyY()));
     }
 
     TakerState& t = Taker;

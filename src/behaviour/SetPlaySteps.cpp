@@ -186,6 +186,16 @@ bool SetPlay::TakerNotReady(int& wait)
     return Recovery();
 }
 
+bool SetPlay::TakeMyPlace(bool wingRun, const Vector& wingTarget)
+{
+    if (wingRun)
+        WingRun(wingTarget);
+    else
+        GoToStartPosition();
+    DefaultNeckAction();
+    return true;
+}
+
 int SetPlay::FirstOtherWithRole(int roleMask, int sideMask)
 {
     int cursor = RoleIterBegin();
