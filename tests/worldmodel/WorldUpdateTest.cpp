@@ -99,6 +99,44 @@ TEST_F(WorldUpdateTest, ALineWithoutAMarkerGivesMyDirectionOnly)
     EXPECT_NEAR(m.MyY(), 5, 1e-4);
 }
 
+// Standing past the bottom line at (-10, 34.5) and looking back in, as a
+// kick-in taker does: the server measures the line against its inward
+// normal, so its direction alone would put me half a turn off, mirrored
+// through the marker.
+TEST_F(WorldUpdateTest, ALineSeenFromOutsideTheFieldGivesMyTrueDirection)
+{
+    struct Case {
+        const char* name;
+        const char* sight;
+        float neck;
+    } cases[] = {
+        // The centre flag straight ahead: the line's distance tells the sides apart.
+        {"marker inside the field", "((f c) 35.9 0) ((l b) 0.5 74)", -73.8f},
+        // A flag on the line itself fits both sides: what I knew (near the line, neck -25) decides.
+        {"marker on the line", "((f c b) 10 17) ((l b) 1.5 20)", -20},
+    };
+    int cycle = 10;
+    for (const Case& c : cases) {
+        StartPlaying(cycle);
+        Localised(Vector(-9.5f, 34.2f), cycle, -25);
+        SeeAt(++cycle, c.sight);
+        UpdateAt(cycle);
+        EXPECT_NEAR(m.MyNeckGlobalAng(), c.neck, 1) << c.name;
+        EXPECT_NEAR(m.MyX(), -10, 0.15) << c.name;
+        EXPECT_NEAR(m.MyY(), 34.5f, 0.15) << c.name;
+        cycle += 10;
+    }
+    // Inside the field the line's own direction stands, even against a
+    // dead-reckoned neck half a turn away.
+    StartPlaying(cycle);
+    Localised(Vector(-10, 30), cycle, 90);
+    SeeAt(++cycle, "((f c) 31.6 18) ((l t) 64 90)");
+    UpdateAt(cycle);
+    EXPECT_NEAR(m.MyNeckGlobalAng(), -90, 1);
+    EXPECT_NEAR(m.MyX(), -10, 0.3);
+    EXPECT_NEAR(m.MyY(), 30, 0.3);
+}
+
 TEST_F(WorldUpdateTest, OfTwoSightsBeforeAnUpdateOnlyTheSecondCounts)
 {
     StartPlaying(10);
