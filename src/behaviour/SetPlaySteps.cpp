@@ -166,7 +166,10 @@ bool SetPlay::PassiveInterception(const char* who)
 bool SetPlay::BehindBall(float angle) const
 {
     const Memory& m = *Mem;
-    return m.BallKickable() && AngleDiff((m.BallAbsolutePosition() - m.MyPos()).Direction(), angle + 180) < kBehindBall;
+    // At the edge of the kickable area one kick is too weak: the set-play
+    // kick would turn to the ball, and the taker's facing step turn him back.
+    return m.BallKickable() && m.BallDistance() <= kSpotDistance + kSpotBuffer &&
+           AngleDiff((m.BallAbsolutePosition() - m.MyPos()).Direction(), angle + 180) < kBehindBall;
 }
 
 bool SetPlay::TakerNotReady(int& wait)

@@ -179,6 +179,20 @@ TEST(SetPlayKicksTest, AtAKickInTheTakerStandsOutsideTheLineAndFacesTheField)
     EXPECT_TRUE(other.Contains("SetPlay(kick in):we are going to home position"));
 }
 
+// Behind the ball but at the edge of his kickable area (a kick-in that ran
+// into the referee's drop ball): he steps up to his spot rather than settle
+// where one kick cannot reach the pass's speed.
+TEST(SetPlayKicksTest, ATakerAtTheEdgeOfTheKickableAreaStepsUpToTheBall)
+{
+    KickScene s(8, PM_MyKickIn);
+    s.Taker(Vector(10, 34), -90, 1.0f);
+    ASSERT_TRUE(s.m.BallKickable());
+    TraceCapture capture;
+    s.Run();
+    EXPECT_TRUE(capture.Contains("go_to_point 0 (10.0 34.5)")) << Text(capture);
+    EXPECT_FALSE(TheSetPlay.Taker.kickInArrived);
+}
+
 // The taker runs to the ball at full power while he is not tired, even with
 // some of his stamina spent: at a walk a long way to a kick-in outlasts the
 // referee's patience.
