@@ -15,7 +15,7 @@ constexpr float kLineSideTolerance = 1;
 // How far past a line (along its outward normal) a point lies.
 float PastLine(const StationaryObject& line, const Vector& point)
 {
-    const Vector normal = VectorFromPolar(1, line.pos.Direction());
+    const Vector normal = line.pos.Normalized();
     const Vector offset = point - line.pos;
     return offset.x * normal.x + offset.y * normal.y;
 }
@@ -68,21 +68,18 @@ void PositionInfo::UpdateFromSight(const Time& t)
     if (lineSeen) {
         StationaryObject& line = Lines[SeenLine];
         line.sanitize_times();
-        StationaryObject* marker = nullptr;
-        if (markerSeen) {
-            marker = &Markers[LocalizationMarker];
+        StationaryObject* marker = markerSeen ? &Markers[LocalizationMarker] : nullptr;
+        if (marker != nullptr)
             marker->sanitize_times();
-        }
         // The line alone tells my direction; a sight of low quality, which
         // has no distances, would otherwise leave it to dead reckoning.
         const float neck = NeckFromLine(line, marker, t, MyPosValid() > 0, MyNeckGlobalAng(), MyPos());
         SetMyBodyAngle(GetNormalizeAngleDeg(neck - MyNeckRelAng()));
-    }
-    if (lineSeen && markerSeen) {
-        StationaryObject& marker = Markers[LocalizationMarker];
-        if ((MyVelValid() < max_conf || OwnVelTime != t) && SenseBodyAt(t))
-            SetMyVelocity(VectorFromPolar(SenseSpeedAt(t), MyBodyAng()), t);
-        SetMyPosition(marker.pos_from_marker(MyNeckGlobalAng()), t);
+        if (marker != nullptr) {
+            if ((MyVelValid() < max_conf || OwnVelTime != t) && SenseBodyAt(t))
+                SetMyVelocity(VectorFromPolar(SenseSpeedAt(t), MyBodyAng()), t);
+            SetMyPosition(marker->pos_from_marker(MyNeckGlobalAng()), t);
+        }
     }
 
     ForgetSightMarkers();
