@@ -27,6 +27,11 @@ constexpr double kFacingTolerance = 30;
 // ball, so that he can dash either way along it: standing still there he has
 // nothing to send either.
 constexpr int kGoalieNumber = 1;
+// Within half a metre of his point a player neither dashes nor brakes: he
+// lets his last dash run out. Such a glide is slower than one dash from
+// standing (the show gives the velocity after the step's decay).
+constexpr double kGlideSpeed = 0.3;
+constexpr int kGlideCycles = 3;
 // The first show is one step after the kick-off call: a player may have dashed once by then,
 // which from standstill moves him at most about 0.7 m.
 constexpr double kBeginPositionTolerance = 1.0;
@@ -107,8 +112,9 @@ std::vector<std::string> CheckPlayersLasted(const std::vector<SideOfTeam>& sides
 }
 
 // The play_on cycles without a main command in which the player stood still
-// facing the ball (the goalie: stood still): waiting by his decision, not idle.
-int CyclesStandingFacingTheBall(const SideOfTeam& s, int unum, const GameLog& rcg, const TextLog& rcl,
+// facing the ball (the goalie: stood still), or glided out a recent dash:
+// waiting by his decision, not idle.
+int CyclesWaiting(const SideOfTeam& s, int unum, const GameLog& rcg, const TextLog& rcl,
                                 const std::vector<int>& playOn)
 {
     const TextLog::Player who{s.team.name, unum};
@@ -122,7 +128,10 @@ int CyclesStandingFacingTheBall(const SideOfTeam& s, int unum, const GameLog& rc
             continue;
         const double toBall = std::atan2(r->ballY - p->y, r->ballX - p->x) * 180 / M_PI;
         const double off = std::fabs(std::remainder(toBall - p->body, 360.0));
-        if (std::hypot(p->vx, p->vy) < kStandingSpeed && (off <= kFacingTolerance || unum == kGoalieNumber))
+        const double speed = std::hypot(p->vx, p->vy);
+        const bool standing = speed < kStandingSpeed && (off <= kFacingTolerance || unum == kGoalieNumber);
+        const bool gliding = speed < kGlideSpeed && rcl.DashedInCyclesBefore(who, t, kGlideCycles);
+        if (standing || gliding)
             ++cycles;
     }
     return cycles;
@@ -140,11 +149,11 @@ std::vector<std::string> CheckMainCommands(const std::vector<SideOfTeam>& sides,
             const TextLog::Player who{s.team.name, unum};
             const std::string name = s.team.name + " " + std::to_string(unum);
             const int cycles = rcl.CyclesWithMainCommand(who, playOn);
-            const int standing = CyclesStandingFacingTheBall(s, unum, rcg, rcl, playOn);
-            const double share = static_cast<double>(cycles + standing) / static_cast<double>(playOn.size());
+            const int waiting = CyclesWaiting(s, unum, rcg, rcl, playOn);
+            const double share = static_cast<double>(cycles + waiting) / static_cast<double>(playOn.size());
             if (share < kMinMainCommandShare)
-                problems.push_back(name + " sent a main command in " + std::to_string(cycles) + " and stood facing " +
-                                   "the ball in " + std::to_string(standing) + " of the " +
+                problems.push_back(name + " sent a main command in " + std::to_string(cycles) + " and waited (stood facing " +
+                                   "the ball or glided) in " + std::to_string(waiting) + " of the " +
                                    std::to_string(playOn.size()) + " play_on cycles (" + Fixed(100 * share, 1) + " %)");
             const int doubles = rcl.MainCommandsInPlay(who).twoOrMore;
             if (doubles > 0)
@@ -211,7 +220,7 @@ void PrintSummary(const RealGame& game, const std::vector<SideOfTeam>& sides, co
                     s.team.playersAtServerEnd, s.team.endedByItself ? "ended by itself" : "stopped",
                     s.team.exitStatus);
     std::printf("  side team   unum  first show         play_on cycles with a main command"
-                " (+ standing facing the ball)  steps in play with 1+ / 2+\n");
+                " (+ waiting)                     steps in play with 1+ / 2+\n");
     for (const SideOfTeam& s : sides) {
         for (int unum = 1; unum <= kTeamSize; ++unum) {
             const TextLog::Player who{s.team.name, unum};
@@ -220,7 +229,7 @@ void PrintSummary(const RealGame& game, const std::vector<SideOfTeam>& sides, co
             std::printf("  %c    %-6s %4d  (%6.2f, %6.2f)  %14d / %-4zu (+%3d)%24s %13d / %d\n", s.side,
                         s.team.name.c_str(), unum, p ? p->x : 0.0, p ? p->y : 0.0,
                         rcl.CyclesWithMainCommand(who, playOn), playOn.size(),
-                        CyclesStandingFacingTheBall(s, unum, rcg, rcl, playOn), "", steps.steps, steps.twoOrMore);
+                        CyclesWaiting(s, unum, rcg, rcl, playOn), "", steps.steps, steps.twoOrMore);
         }
     }
     std::fflush(stdout);

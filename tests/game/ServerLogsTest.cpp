@@ -156,6 +156,10 @@ TEST(ServerLogs, TextLogLeavesOutCoachesAndTheTimeBeforeTheKickOff)
     EXPECT_EQ(rcl.MainCommandsInPlay({"A", 1}).steps, 0);
     EXPECT_EQ(rcl.MainCommandsInPlay({"My_Team", 1}).twoOrMore, 1);
     EXPECT_EQ(rcl.CyclesWithMainCommand({"A", 1}, {0, 1, 2, 3}), 1) << "cycle 3 still counts for the share";
+    EXPECT_TRUE(rcl.DashedInCyclesBefore({"A", 1}, 4, 1));
+    EXPECT_FALSE(rcl.DashedInCyclesBefore({"A", 1}, 3, 3)) << "the cycle itself is not before it";
+    EXPECT_TRUE(rcl.DashedInCyclesBefore({"My_Team", 1}, 4, 3));
+    EXPECT_FALSE(rcl.DashedInCyclesBefore({"My_Team", 1}, 5, 3));
     EXPECT_FALSE(rcl.Read(dir.File("none.rcl")));
 }
 

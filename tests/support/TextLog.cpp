@@ -52,9 +52,9 @@ bool ParseRecv(const std::string& text, TextLog::Player& player, std::string& me
 }
 } // namespace
 
-int TextLog::CountMainCommands(const std::string& message)
+std::vector<std::string> TextLog::TopLevelCommands(const std::string& message)
 {
-    int count = 0;
+    std::vector<std::string> names;
     int depth = 0;
     for (size_t i = 0; i < message.size(); ++i) {
         const char c = message[i];
@@ -69,14 +69,20 @@ int TextLog::CountMainCommands(const std::string& message)
                 while (end < message.size() && (std::isalpha(static_cast<unsigned char>(message[end])) ||
                                                 message[end] == '_'))
                     ++end;
-                count += IsMainCommand(message.substr(i + 1, end - i - 1)) ? 1 : 0;
+                names.push_back(message.substr(i + 1, end - i - 1));
             }
             ++depth;
         } else if (c == ')' && depth > 0) {
             --depth;
         }
     }
-    return count;
+    return names;
+}
+
+int TextLog::CountMainCommands(const std::string& message)
+{
+    const std::vector<std::string> names = TopLevelCommands(message);
+    return static_cast<int>(std::count_if(names.begin(), names.end(), IsMainCommand));
 }
 
 bool TextLog::Read(const std::string& path)
@@ -114,10 +120,15 @@ bool TextLog::Read(const std::string& path)
         if (message.rfind("(init", 0) == 0 &&
             std::find(connected.begin(), connected.end(), player) == connected.end())
             connected.push_back(player);
-        const int main = CountMainCommands(message);
+        const std::vector<std::string> names = TopLevelCommands(message);
+        const int main = static_cast<int>(std::count_if(names.begin(), names.end(), IsMainCommand));
         if (main == 0)
             continue;
         mainPerStep[player][step] += main;
+        const bool dashed = std::find(names.begin(), names.end(), "dash") != names.end();
+        auto& dashes = dashCycles[player];
+        if (dashed && step.second == 0 && (dashes.empty() || dashes.back() < step.first))
+            dashes.push_back(step.first);
         if (kickedOff && !playStopped)
             mainPerStepInPlay[player][step] += main;
     }
@@ -144,4 +155,13 @@ int TextLog::CyclesWithMainCommand(const Player& player, const std::vector<int>&
     return static_cast<int>(std::count_if(cycles.begin(), cycles.end(), [&](int t) {
         return it->second.count(Step{t, 0}) > 0;
     }));
+}
+
+bool TextLog::DashedInCyclesBefore(const Player& player, int cycle, int cycles) const
+{
+    const auto it = dashCycles.find(player);
+    if (it == dashCycles.end())
+        return false;
+    const auto first = std::lower_bound(it->second.begin(), it->second.end(), cycle - cycles);
+    return first != it->second.end() && *first < cycle;
 }

@@ -31,9 +31,14 @@ public:
     // Of the given cycles, those in which the player sent at least one main command.
     int CyclesWithMainCommand(const Player& player, const std::vector<int>& cycles) const;
 
+    // Whether the player sent a dash in one of the given number of cycles before this one.
+    bool DashedInCyclesBefore(const Player& player, int cycle, int cycles) const;
+
     // Main commands (dash, turn, kick, catch, move, tackle) among the top-level commands of one
     // message; a quoted say text may hold parentheses and is skipped.
     static int CountMainCommands(const std::string& message);
+    // The names of the top-level commands of one message, in order.
+    static std::vector<std::string> TopLevelCommands(const std::string& message);
 
 private:
     std::string error;
@@ -42,6 +47,7 @@ private:
     // Main commands per step, for each player: all steps, and those in play.
     std::map<Player, std::map<Step, int>> mainPerStep;
     std::map<Player, std::map<Step, int>> mainPerStepInPlay;
+    std::map<Player, std::vector<int>> dashCycles; // ascending
 };
 
 #endif
