@@ -22,8 +22,6 @@ constexpr int kReplanSteps = 9;
 // then still comes well inside the referee's drop-ball time.
 constexpr int kForcedKickWait = 54;
 
-enum KickOffMode { kPlanWithScenario = 0, kPlanForScenario = 1, kKick = 2, kReset = 3, kForcedPlan = 4 };
-
 bool SightLastCycle()
 {
     return Mem->LastSightTime == Mem->CurrentTime - 1;
@@ -36,7 +34,7 @@ void GoalieKickOff(GoalieState& /*state*/)
     Memory& m = *Mem;
     GoalieKickOffState& k = TheGoalieKickOffState;
     if (m.CurrentPlayMode != PM_MyGoalieCatch) {
-        TheSetPlay.GoalieMyKickOff(kReset);
+        TheSetPlay.GoalieMyKickOff(SetPlay::kReset);
         k = GoalieKickOffState();
         return;
     }
@@ -59,7 +57,7 @@ void GoalieKickOff(GoalieState& /*state*/)
 
     if (k.wait_counter == 0) {
         m.DebugLog(10, "Goalie: wait too long, so must make kick");
-        TheSetPlay.GoalieMyKickOff(kForcedPlan);
+        TheSetPlay.GoalieMyKickOff(SetPlay::kForcedPlan);
         k.count_steps = kPlanStep;
         k.wait_counter = -1;
         return;
@@ -79,23 +77,23 @@ void GoalieKickOff(GoalieState& /*state*/)
         if (!SightLastCycle()) {
             --k.count_steps;
         } else if (TheSetPlay.ScenarioIsChosen) {
-            TheSetPlay.GoalieMyKickOff(kPlanForScenario);
+            TheSetPlay.GoalieMyKickOff(SetPlay::kPlanForScenario);
             m.change_view_width(VW_Normal);
         } else {
-            TheSetPlay.GoalieMyKickOff(kPlanWithScenario);
+            TheSetPlay.GoalieMyKickOff(SetPlay::kPlanWithScenario);
             k.count_steps -= kReplanSteps;
             if (k.first_wait) {
                 k.wait_counter = kForcedKickWait;
                 k.first_wait = false;
             }
-            TheSetPlay.GoalieMyKickOff(kReset);
+            TheSetPlay.GoalieMyKickOff(SetPlay::kReset);
         }
         break;
     case kKickStep:
         // A kick that could not be sent (the ball not yet at my feet in my
         // model) is tried again: past this step the goalie would only wait
         // for the referee to drop the ball.
-        if (!SightLastCycle() || !TheSetPlay.GoalieMyKickOff(kKick))
+        if (!SightLastCycle() || !TheSetPlay.GoalieMyKickOff(SetPlay::kKick))
             --k.count_steps;
         break;
     default: break;

@@ -85,9 +85,7 @@ void GoalieScan(GoalieState& state)
         (holder == 0 || (m.OpponentAbsolutePosition(holder).x > -40 && m.CurrentPlayMode == PM_PlayOn))) {
         m.DebugLog(50, "I have Narrow view, but i not see ball in last cycle, so set view to normal");
         // The ball may have been shot: look along its way to the goal.
-        const Vector toSpot = Vector(-m.pitch_length / 2 + 11, 0) - target;
-        if (toSpot.Length() > 0)
-            target += toSpot * (m.ball_speed_max / toSpot.Length());
+        target += (Vector(-m.pitch_length / 2 + 11, 0) - target).ScaledToLength(m.ball_speed_max);
         m.change_view_width(VW_Normal);
     }
     const float neck = std::clamp(GetNormalizeAngleDeg((target - me).Direction() - m.MyBodyAng() - turn), -90.0f, 90.0f);

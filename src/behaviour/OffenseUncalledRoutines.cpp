@@ -119,11 +119,10 @@ bool Offense::ForwardPlayInCentralZone(int n)
     // formation behind him would be left.
     const float x = std::min(Mem->TheirOffsideLineX - 1, GetHomePosition(n).x + kCentralReach);
     const float end = Mem->BallEndPosition().y;
-    const float limit = Mem->pitch_width / 2 - 2;
     Vector best(x, end);
     float bestDistance = -1;
     for (float offset : kCentralOffsets) {
-        const Vector point(x, std::min(std::max(end + offset, -limit), limit));
+        const Vector point(x, WithinTouchLines(end + offset));
         const float distance = NearestOpponentDistance(point);
         if (distance > bestDistance) {
             bestDistance = distance;

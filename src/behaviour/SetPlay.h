@@ -57,8 +57,9 @@ public:
     bool GetOnSide(bool confidenceTest, float targetX, float dashPower);
     // To my start position, facing the ball once there.
     void GoToStartPosition();
-    // A wing run to the scenario's side.
-    void WingRun(const Vector& target);
+    // A run to a point at my tactics' power, without dodging: the wing
+    // run to the scenario's side, or a corner of the square round the ball.
+    void RunTo(const Vector& target);
     // The passive interception at a set play: toward my point on a kicked
     // ball's path when I am our fastest; true when it acted.
     bool PassiveInterception(const char* who);
@@ -79,8 +80,8 @@ public:
     bool MyGoalieKick();
     // Our goalie's free kick after his catch, for the field players.
     bool MyGoalieFreeKick();
-    // The goalie's free-kick planning: 0 plan and start the scenario, 1
-    // plan for the chosen scenario, 2 kick, 3 reset, 4 forced plan.
+    // The goalie's free-kick planning, by mode.
+    enum GoalieKickOffMode { kPlanWithScenario = 0, kPlanForScenario = 1, kKick = 2, kReset = 3, kForcedPlan = 4 };
     bool GoalieMyKickOff(int mode);
 
     // ---- Scenario selectors ----

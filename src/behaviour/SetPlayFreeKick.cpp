@@ -24,7 +24,7 @@ constexpr int kFreeKickWait = 8;
 bool SetPlay::MyKickOff()
 {
     Memory& m = *Mem;
-    if (m.BallKickable() && BehindBall(180)) {
+    if (BehindBall(180)) {
         m.DebugLog(10, "In SetPlay (my kick off): make kick backward");
         if (!Recovery())
             KickToPoint(m.ball_speed_max, m.BallAbsolutePosition() + VectorFromPolar(10, kKickOffDirection), false);

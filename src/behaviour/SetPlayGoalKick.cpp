@@ -20,8 +20,6 @@ constexpr float kNoTarget = 777;
 // The midfielders' x at our goalie's free kick when the formation has none.
 constexpr float kMidfieldX = -18;
 
-enum GoalieKickOffMode { kPlanWithScenario = 0, kPlanForScenario = 1, kKick = 2, kReset = 3, kForcedPlan = 4 };
-
 } // namespace
 
 bool SetPlay::MyGoalieKick()

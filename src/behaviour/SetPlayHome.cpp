@@ -26,14 +26,6 @@ bool LineMissesCircle(const Vector& a, const Vector& b, const Vector& centre)
     return LineCircleIntersect(LineFromTwoPoints(a, b), kBallCircle, centre, p1, p2) < 2;
 }
 
-bool GoToDot(const Vector& dot)
-{
-    Memory& m = *Mem;
-    go_to_point(dot.x, dot.y, m.at_point_buffer, ThePlayPosition.PlayerDashPowerWithTactics(m.MyNumber), DM_Never,
-                false);
-    return true;
-}
-
 } // namespace
 
 bool SetPlay::GoToHomePosition(const Vector& point)
@@ -78,7 +70,8 @@ bool SetPlay::GoToHomePosition(const Vector& point)
     for (int i = 0; i < 4; ++i) {
         if (valid[i] && toTarget[i] && toMe[i]) {
             m.DebugLog(30, "GoToHomePos: i can avoid cycle to dot number %d", i);
-            return GoToDot(square.GetPoint(i));
+            RunTo(square.GetPoint(i));
+            return true;
         }
     }
 
@@ -90,11 +83,13 @@ bool SetPlay::GoToHomePosition(const Vector& point)
             const int previous = i == 0 ? 3 : i - 1;
             if (valid[next] && toMe[next]) {
                 m.DebugLog(30, "GoToHomePosition:i go to  forward dot %d", next);
-                return GoToDot(square.GetPoint(next));
+                RunTo(square.GetPoint(next));
+                return true;
             }
             if (valid[previous] && toMe[previous]) {
                 m.DebugLog(30, "GoToHomePosition:i go to  backward dot %d", previous);
-                return GoToDot(square.GetPoint(previous));
+                RunTo(square.GetPoint(previous));
+                return true;
             }
             MyError("Error in this facking mehanism!");
         }

@@ -93,6 +93,7 @@ int SetPlay::MarkInSetPlay(int me)
     const Vector ball = m.BallAbsolutePosition();
     int opponents[PositionInfo::kPlayerListRoom];
     const int count = m.SortPlayersByDistanceToPoint('t', place, opponents, PositionInfo::kPlayerListRoom);
+    const int nearestToMe = m.ClosestOpponentTo(m.MyPos());
     for (int i = 0; i < count; ++i) {
         const int o = opponents[i];
         if (m.OpponentPositionValid(o) == 0)
@@ -107,7 +108,7 @@ int SetPlay::MarkInSetPlay(int me)
             const int t = mates[j];
             if (t == m.MyNumber)
                 return o;
-            if (m.ClosestOpponentTo(m.MyPos()) == o) {
+            if (nearestToMe == o) {
                 m.DebugLog(50, "MarkInSetPlay:opp %.0f(conf %.2f) must mark by tm %.0f(conf %.2f)",
                            AsDouble(static_cast<float>(o)), AsDouble(m.OpponentPositionValid(o)),
                            AsDouble(static_cast<float>(t)), AsDouble(m.TeammatePositionValid(t)));
@@ -140,7 +141,7 @@ void SetPlay::GoToStartPosition()
         face_only_body_to_ball();
 }
 
-void SetPlay::WingRun(const Vector& target)
+void SetPlay::RunTo(const Vector& target)
 {
     Memory& m = *Mem;
     go_to_point(target.x, target.y, m.at_point_buffer, ThePlayPosition.PlayerDashPowerWithTactics(m.MyNumber),
@@ -192,7 +193,7 @@ bool SetPlay::TakerNotReady(int& wait)
 bool SetPlay::TakeMyPlace(bool wingRun, const Vector& wingTarget)
 {
     if (wingRun)
-        WingRun(wingTarget);
+        RunTo(wingTarget);
     else
         GoToStartPosition();
     DefaultNeckAction();

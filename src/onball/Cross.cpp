@@ -185,11 +185,12 @@ bool Cross::GoToPoint(int n, PositioningDecision& /*decision*/)
     TeammatePrediction& team = TheTeammatePrediction();
     if (team.TeamPositions().GetPlayerRole(n) < TeamPositioning::kForward)
         return false;
-    const bool me = n == m.MyNumber;
+    // Nothing is decided here for anyone: only my own trace needs the rest.
+    if (n != m.MyNumber)
+        return false;
     int opponent = 0;
     if (PassConfBetweenPoints(end, team.GetTeammatePosition(n), opponent) >= kPassOk) {
-        if (me)
-            m.DebugLog(kDecision, "Cross: conf of pass is ok, so return false");
+        m.DebugLog(kDecision, "Cross: conf of pass is ok, so return false");
         return false;
     }
     // No receive-point search is made: none finds a point, and what is left
@@ -197,7 +198,6 @@ bool Cross::GoToPoint(int n, PositioningDecision& /*decision*/)
     CpuTimer timer;
     timer.Start();
     timer.Stop();
-    if (me)
-        m.DebugLog(kDecision, "Cross:all points is 0 !!! (time %f)", AsDouble(timer.Elapsed()));
+    m.DebugLog(kDecision, "Cross:all points is 0 !!! (time %f)", AsDouble(timer.Elapsed()));
     return false;
 }

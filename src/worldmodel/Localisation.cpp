@@ -1,6 +1,7 @@
 // PositionInfo: my position and direction from a sight.
 #include <cmath>
 
+#include "geometry/AngleTrig.h"
 #include "utility/MyError.h"
 #include "utility/NumericUtils.h"
 #include "worldmodel/MarkerId.h"
@@ -44,7 +45,7 @@ float NeckFromLine(const StationaryObject& line, const StationaryObject* marker,
     if (!insideFits)
         return outside;
     if (line.dist_time == t && line.dir_time == t) {
-        const float seen = line.seen_dist * std::sin(Deg2Rad(std::fabs(line.seen_dir)));
+        const float seen = line.seen_dist * SinDeg(std::fabs(line.seen_dir));
         const float missInside = std::fabs(std::fabs(pastInside) - seen);
         const float missOutside = std::fabs(std::fabs(pastOutside) - seen);
         if (std::fabs(missInside - missOutside) > kLineSideTolerance)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "onball/OnBallWorld.h"
 #include "onball/RoleTeammates.h"
@@ -215,13 +214,7 @@ struct CrossReceiver : ::testing::Test {
 
     CrossReceiver()
     {
-        std::ostringstream text;
-        for (double speed : {1.5, 1.8, 2.2, 2.5})
-            for (int length : {10, 15, 20})
-                text << "[Network] " << speed << ' ' << length << "\n1 2\n1 0 0 0.3 -1 -1 -1 -1\n";
-        text << "[EndFile]\n";
-        std::istringstream in(text.str());
-        EXPECT_TRUE(TheShootPassTables.passTables.LoadStream(in));
+        EXPECT_TRUE(LoadFlatTables(TheShootPassTables.passTables, 0.3));
         m.TheirGoalieNumber = 0;
     }
     ~CrossReceiver() override { TheShootPassTables.passTables.Clear(); }

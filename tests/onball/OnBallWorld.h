@@ -2,6 +2,7 @@
 #define QUORVANE_TESTS_ONBALL_ONBALLWORLD_H
 
 #include <algorithm>
+#include <sstream>
 
 #include "onball/Actions.h"
 #include "onball/OnBallServices.h"
@@ -10,6 +11,18 @@
 #include "skills/InterceptWorld.h"
 #include "skills/VisualControl.h"
 #include "support/Providers.h"
+
+// Loads tables in which every class answers `value` for an opponent on the way.
+inline bool LoadFlatTables(KickTables& tables, double value)
+{
+    std::ostringstream text;
+    for (double speed : {1.5, 1.8, 2.2, 2.5})
+        for (int length : {10, 15, 20})
+            text << "[Network] " << speed << ' ' << length << "\n1 2\n1 0 0 " << value << " -1 -1 -1 -1\n";
+    text << "[EndFile]\n";
+    std::istringstream in(text.str());
+    return tables.LoadStream(in);
+}
 
 // Every teammate is taken to be where he was seen; a pass into their
 // penalty area leads him by `lead`.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "onball/OnBallWorld.h"
@@ -235,16 +234,7 @@ struct PassLineTables : PassEvaluation {
         TheShootPassTables.passTables.Clear();
     }
 
-    static void Flat(KickTables& tables, double value)
-    {
-        std::ostringstream text;
-        for (double speed : {1.5, 1.8, 2.2, 2.5})
-            for (int length : {10, 15, 20})
-                text << "[Network] " << speed << ' ' << length << "\n1 2\n1 0 0 " << value << " -1 -1 -1 -1\n";
-        text << "[EndFile]\n";
-        std::istringstream in(text.str());
-        ASSERT_TRUE(tables.LoadStream(in));
-    }
+    static void Flat(KickTables& tables, double value) { ASSERT_TRUE(LoadFlatTables(tables, value)); }
 };
 
 TEST_F(PassLineTables, TheirGoalieIsJudgedOnTheShotTablesTheOthersOnThePassTables)
