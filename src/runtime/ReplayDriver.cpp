@@ -1,5 +1,6 @@
 #include "runtime/ReplayDriver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,19 +68,29 @@ void ReplayDriver::FollowRecordedMoves(const std::vector<TraceLine>& lines)
         if (line.direction != '>' || cycle < 0)
             continue;
         Command c;
-        float value = 0;
-        if (sscanf(line.text.c_str(), "(dash %f)", &value) == 1) {
-            c.type = CMD_dash;
-            c.power = value;
-        } else if (sscanf(line.text.c_str(), "(turn %f)", &value) == 1) {
-            c.type = CMD_turn;
-            c.angle = value;
-        } else {
-            continue;
-        }
-        snprintf(c.text, sizeof(c.text), "%s", line.text.c_str());
-        recordedMoves[cycle] = c;
+        if (ParseRecordedMove(line.text, c))
+            recordedMoves[cycle] = c;
     }
+}
+
+bool ReplayDriver::ParseRecordedMove(const std::string& text, Command& c)
+{
+    float value = 0;
+    float direction = 0;
+    const int dash = sscanf(text.c_str(), "(dash %f %f", &value, &direction);
+    if (dash >= 1) {
+        c.type = CMD_dash;
+        // A backward dash goes out as a forward power at 180 degrees; the
+        // own-motion model takes it as a negative power.
+        c.power = dash == 2 && std::fabs(direction) == 180 ? -value : value;
+    } else if (sscanf(text.c_str(), "(turn %f)", &value) == 1) {
+        c.type = CMD_turn;
+        c.angle = value;
+    } else {
+        return false;
+    }
+    snprintf(c.text, sizeof(c.text), "%s", text.c_str());
+    return true;
 }
 
 void ReplayDriver::Tick(const WorldUpdate& onUpdate)

@@ -38,6 +38,9 @@ public:
     // of that cycle goes out as the player's own command, so its own motion
     // follows the recorded game.
     void FollowRecordedMoves(const std::vector<TraceLine>& lines);
+    // A recorded turn or dash as the command the player would have queued;
+    // false for any other text.
+    static bool ParseRecordedMove(const std::string& text, Command& c);
     // False (with a reason) when the handshake in the trace cannot be parsed.
     bool Run(const std::vector<TraceLine>& lines, const WorldUpdate& onUpdate, std::string& error);
 

@@ -41,6 +41,34 @@ TEST(ReplayDriver, ReadsTraceLinesAndRefusesOthers)
     EXPECT_FALSE(ReadTrace(dir.File("missing.txt"), lines, error));
 }
 
+TEST(ReplayDriver, RecordedMovesKeepTheirSign)
+{
+    struct Row {
+        const char* text;
+        bool move;
+        int type;
+        float value;
+    };
+    const Row rows[] = {
+        {"(dash 80.00)", true, CMD_dash, 80},
+        {"(dash 40.00 180)", true, CMD_dash, -40},  // a backward dash
+        {"(dash -30)", true, CMD_dash, -30},
+        {"(turn -12.5)", true, CMD_turn, -12.5f},
+        {"(turn_neck 20)", false, CMD_none, 0},
+        {"(kick 50 0)", false, CMD_none, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        Command c;
+        ASSERT_EQ(ReplayDriver::ParseRecordedMove(r.text, c), r.move);
+        if (!r.move)
+            continue;
+        EXPECT_EQ(c.type, r.type);
+        EXPECT_FLOAT_EQ(r.type == CMD_dash ? c.power : c.angle, r.value);
+        EXPECT_STREQ(c.text, r.text);
+    }
+}
+
 TEST(ReplayDriver, PlaysAWholeGameThroughTheHandlers)
 {
     std::vector<TraceLine> lines;
