@@ -11,9 +11,20 @@ team="${3:-Quorvane}"
 # (the build keeps the test targets it already has, so a test run that
 # starts a team leaves them in place).
 "$root/scripts/setup.sh" || exit 1
-"$root/scripts/build.sh" plain quorvane >/dev/null || { echo "build failed" >&2; exit 1; }
-
 player="$root/build/plain/quorvane"
+[ -x "$player" ] || echo "Building the player in $root/build/plain (a first build takes about 2 minutes on 8 cores, 6 on 2)..."
+# The compiler's progress, a line per tenth of the build, so a long first build is not silent.
+build_log="$(mktemp)"
+if ! "$root/scripts/build.sh" plain quorvane 2>&1 | tee "$build_log" |
+        awk 'match($0, /^\[ *[0-9]+%\]/) { p = int(substr($0, 2, RLENGTH - 3) / 10) * 10;
+             if (p > last) { printf "  built %d %%\n", p; fflush(); last = p } }'; then
+    tail -n 30 "$build_log" >&2
+    echo "build failed" >&2
+    rm -f "$build_log"
+    exit 1
+fi
+rm -f "$build_log"
+
 team_dir="$root/team"
 mkdir -p "$team_dir/logs"
 cd "$team_dir"   # the players read and write their files relative to the team's folder
@@ -43,5 +54,11 @@ for i in $(seq 1 11); do
         failed=1
     fi
 done
-[ "$failed" -eq 0 ] && echo "All 11 players of $team shut down normally."
+if [ "$failed" -eq 0 ]; then
+    if grep -qs "The server went silent before the end of the game" "$out"*.err; then
+        echo "The server at $host:$port went silent before the end of the game; all 11 players of $team shut down."
+    else
+        echo "All 11 players of $team shut down normally."
+    fi
+fi
 exit "$failed"

@@ -1,6 +1,7 @@
 #ifndef QUORVANE_CONFIG_OPTIONINFO_H
 #define QUORVANE_CONFIG_OPTIONINFO_H
 
+#include <string>
 #include <vector>
 
 #include "config/OptionList.h"
@@ -22,6 +23,10 @@ public:
     void GetOptions(int argc, const char* const* argv);
     // The same reading over the words of a text (a trainer's options).
     void GetOptionsFromString(const char* text);
+    // After GetOptions at start-up: a number option given a word that is no
+    // number, or a value the player cannot connect or keep time with, as one
+    // line for the user; empty when all is well.
+    std::string StartOptionFault(int argc, const char* const* argv);
 
     // Tables over this object's fields, each ended by a record with a null target.
     std::vector<OptionRecord> OptionTable();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <system_error>
 
 #include "runtime/CycleHandlers.h"
@@ -167,9 +168,10 @@ int PlayerMain(int argc, char** argv)
     Memory& m = *Mem;
 
     m.GetOptions(argc, argv);
+    const std::string optionFault = m.StartOptionFault(argc, argv);
+    if (!optionFault.empty())
+        Fail(optionFault.c_str(), EXIT_FAILURE, nullptr);
     MakeLogFolder(m);
-    if (m.interrupts_per_cycle < 1)
-        Fail("interrupts_per_cycle must be at least 1", EXIT_FAILURE, nullptr);
 
     static ServerLinkRecord link;
     OpenServerSocket(link, m.host, m.port);
@@ -201,6 +203,9 @@ int PlayerMain(int argc, char** argv)
         wait_for_signal(waitSet);
 
     CloseServerSocket(link);
+    if (!m.GameOver)
+        fprintf(stderr, "The server went silent before the end of the game (last heard at cycle %d)\n",
+                m.CurrentTime.cycle);
     printf("Shutting down player %d\n", m.MyNumber);
     fflush(stdout);
     return 0;

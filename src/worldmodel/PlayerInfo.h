@@ -204,6 +204,8 @@ public:
 
     // Process.
     int Alive = 0;
+    // The referee's "time_over": silence after it is the server's normal end.
+    bool GameOver = false;
     int Initialized = 0;
     int TimerIntervalMSec = 0;
 

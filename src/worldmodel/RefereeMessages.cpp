@@ -147,7 +147,7 @@ void ParseT(PlayerInfo& p, const RefereeWord& w)
     if (w.Is(5, 'u'))
         p.ChangePlayMode(PM_TimeUp);
     else if (w.Is(5, 'o'))
-        return; // time_over: nothing follows from it
+        p.GameOver = true; // time_over: no play mode follows from it
     else if (w.Is(5, 'e'))
         p.ChangePlayMode(PM_TimeExtended);
     else

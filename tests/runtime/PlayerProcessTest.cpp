@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/FakeServer.h"
 #include "support/PlayerProcess.h"
@@ -36,6 +37,7 @@ TEST(PlayerProcess, ConnectsPlaysOnTheReplyPortAndShutsDownAfterSilence)
     ASSERT_TRUE(player.WaitForExit(60000)) << "player did not shut down";
     EXPECT_EQ(player.ExitStatus(), 0) << player.Stderr();
     EXPECT_NE(player.Stdout().find("Shutting down player 7\n"), std::string::npos);
+    EXPECT_NE(player.Stderr().find("The server went silent before the end of the game"), std::string::npos);
 
     const std::string log = dir.Read("logs/Log_Alpha_7_r.log");
     EXPECT_EQ(log.find("(init"), std::string::npos) << "the handshake is not logged";
@@ -72,13 +74,16 @@ TEST(PlayerProcess, GivesUpWithoutAnInitReply)
     EXPECT_NE(player.Stderr().find("Havn't got init message:don't know my side and my number"), std::string::npos);
 }
 
-TEST(PlayerProcess, RefusesATimerWithoutTicks)
+TEST(PlayerProcess, RefusesBadNumbersWithOneLine)
 {
-    TempDir dir;
-    PlayerProcess player(dir.Path(), {"-interrupts_per_cycle", "0"});
-    ASSERT_TRUE(player.WaitForExit(30000));
-    EXPECT_NE(player.ExitStatus(), 0);
-    EXPECT_NE(player.Stderr().find("interrupts_per_cycle"), std::string::npos);
+    const std::vector<std::string> cases[] = {{"-interrupts_per_cycle", "0"}, {"-port", "abc"}, {"-port", "-1"}};
+    for (const std::vector<std::string>& args : cases) {
+        TempDir dir;
+        PlayerProcess player(dir.Path(), args);
+        ASSERT_TRUE(player.WaitForExit(30000));
+        EXPECT_EQ(player.ExitStatus(), 1) << args[0];
+        EXPECT_NE(player.Stderr().find("Bad value for option " + args[0]), std::string::npos) << player.Stderr();
+    }
 }
 
 TEST(PlayerProcess, SaysWhenTheServerCannotBeReached)

@@ -192,6 +192,15 @@ TEST_F(RefereeFixture, SilentWordsChangeNothing)
     }
 }
 
+// The silence after it is the server's normal end, not a server gone away.
+TEST_F(RefereeFixture, TimeOverMarksTheGameOver)
+{
+    Reset();
+    EXPECT_FALSE(m.GameOver);
+    Hear("time_over");
+    EXPECT_TRUE(m.GameOver);
+}
+
 TEST_F(RefereeFixture, WordsBeginningWithBStopTheClockFirst)
 {
     Reset();
