@@ -46,5 +46,8 @@ CatchDash PlanCatchDash(const Vector& meet);
 void GoalieSayBall(GoalieState& state);
 // The goalie should leave his line to attack the opponent at the ball.
 bool MustDestroyOpponent(GoalieState& state);
+// A ball not seen lately lies within 10 m in our penalty area, off the
+// middle, where a neck turn would show it.
+bool BallUnseenNearInOurArea(const GoalieState& state);
 
 #endif
