@@ -8,6 +8,7 @@
 #include "behaviour/GoalieState.h"
 #include "behaviour/TeamScene.h"
 #include "onball/Actions.h"
+#include "support/Providers.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PlayMode.h"
 #include "worldmodel/ViewMode.h"
@@ -17,9 +18,14 @@ namespace {
 // A player of side 'l' in the shoot-out at the goal of x sign `sign`:
 // -1 our own goal (the referee names side 'l'), +1 theirs.
 struct ShootOutScene : TeamScene {
+    WholeTeam team;
+
     ShootOutScene(int number, int sign, int mode) : TeamScene(number)
     {
         EXPECT_TRUE(Actions::Init());
+        for (ShootInfo& r : TheActions.records)
+            r = ShootInfo();
+        TheActions.opponentsTime = Time(-1, 0);
         m.goalie = number == 1 ? 1 : 0;
         m.CurrentPlayMode = mode;
         TheSetPlay.StartPenaltyMode(sign < 0 ? 'l' : 'r');
