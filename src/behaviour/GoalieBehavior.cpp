@@ -32,25 +32,17 @@ void CatchStep(GoalieState& state, float goalSign, int opponent, bool penalty)
         GoalieCatch(state);
         return;
     }
-    const Vector meet = GetShootInterceptPoint(state, goalSign);
-    float power = m.maxpower;
-    if (std::fabs(GetNormalizeAngleDeg(m.AbsoluteAngleTo(meet) - m.MyBodyAng())) > 15)
-        power = -m.maxpower;
-    const Vector myNext = m.PredictOwnPositionAfterDashes(1, power, 0);
-    const Vector ballNext = m.PredictBallPosition(1);
-    const float reach = 0.8f * m.catchable_area_l;
-    const float before = m.BallDistance();
-    const float after = Vector::Distance(ballNext, myNext);
+    const CatchDash dash = PlanCatchDash(GetShootInterceptPoint(state, goalSign));
     const float goalX = m.pitch_length / 2 - 0.5f;
-    const bool inFront = goalSign > 0 ? ballNext.x > -goalX : ballNext.x < goalX;
-    if (before > reach && after < reach && inFront) {
+    const bool inFront = goalSign > 0 ? dash.ballNext.x > -goalX : dash.ballNext.x < goalX;
+    if (dash.Better() && inFront) {
         m.DebugLog(10, "Catch will be better in next cycle");
-        m.dash(power);
+        m.dash(dash.power);
         return;
     }
     if (penalty)
-        m.DebugLog(10, "Second call catch(dist befor=%.2f; after=%.2f)", static_cast<double>(before),
-                   static_cast<double>(after));
+        m.DebugLog(10, "Second call catch(dist befor=%.2f; after=%.2f)", static_cast<double>(dash.before),
+                   static_cast<double>(dash.after));
     else
         m.DebugLog(10, "Second call catch");
     GoalieCatch(state);

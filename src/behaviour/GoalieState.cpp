@@ -1,4 +1,4 @@
-// The goalie: his state, and the test of whether to leave the line for the opponent at the ball.
+// The goalie: his state, and the tests of whether to leave the line for the opponent at the ball and whether to look for a ball lost near him.
 #include "behaviour/GoalieState.h"
 
 #include <cmath>
@@ -38,4 +38,12 @@ bool MustDestroyOpponent(GoalieState& state)
     }
     m.DebugLog(10, "I`m tired to got ot ball");
     return false;
+}
+
+bool BallUnseenNearInOurArea(const GoalieState& /*state*/)
+{
+    const Memory& m = *Mem;
+    const Vector ball = m.BallAbsolutePosition();
+    return m.BallPositionValid() <= 0.95f && std::fabs(ball.y) >= 5 && m.InOwnPenaltyArea(ball) &&
+           m.CanSeePointWithNeck(ball) && m.BallDistance() <= 10;
 }

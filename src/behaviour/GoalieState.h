@@ -1,6 +1,7 @@
 #ifndef QUORVANE_BEHAVIOUR_GOALIESTATE_H
 #define QUORVANE_BEHAVIOUR_GOALIESTATE_H
 
+#include "geometry/Vector.h"
 #include "utility/Time.h"
 
 // What the goalie keeps between cycles.
@@ -28,9 +29,25 @@ void GoalieScan(GoalieState& state);
 // The ball may be caught now: catchable and past the catch ban.
 bool GoalieCanCatchNow(const GoalieState& state);
 void GoalieCatch(GoalieState& state);
+// One dash toward the point where I meet the ball (backward when it lies
+// more than 15 degrees off my body), and the ball's distance from me now
+// and after it.
+struct CatchDash {
+    float power = 0;
+    float before = 0;
+    float after = 0;
+    Vector ballNext{0, 0};
+    // Out of easy reach now and within it after the dash: the catch is
+    // surer in the next cycle.
+    bool Better() const;
+};
+CatchDash PlanCatchDash(const Vector& meet);
 // Queues the ball's position and velocity for the teammates.
 void GoalieSayBall(GoalieState& state);
 // The goalie should leave his line to attack the opponent at the ball.
 bool MustDestroyOpponent(GoalieState& state);
+// A ball not seen lately lies within 10 m in our penalty area, off the
+// middle, where a neck turn would show it.
+bool BallUnseenNearInOurArea(const GoalieState& state);
 
 #endif

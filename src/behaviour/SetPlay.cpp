@@ -1,10 +1,7 @@
-// SetPlay: the handler and start-position maps, the scenario state and the start of the shoot-out.
+// SetPlay: the handler and start-position maps and the scenario state.
 #include "behaviour/SetPlay.h"
 
-#include <utility>
-
 #include "runtime/Memory.h"
-#include "utility/MyError.h"
 #include "worldmodel/PlayMode.h"
 
 SetPlay TheSetPlay;
@@ -39,11 +36,17 @@ SetPlay::SetPlay()
         {PM_TheirBackPass, &SetPlay::TheirFaultMode},
         {PM_TheirFreeKickFault, &SetPlay::TheirFaultMode},
         {PM_TheirCatchFault, &SetPlay::TheirFaultMode},
+        {PM_MyPenaltySetup, &SetPlay::MyPenaltySetup},
+        {PM_TheirPenaltySetup, &SetPlay::TheirPenaltySetup},
+        {PM_MyPenaltyReady, &SetPlay::MyPenaltyReady},
+        {PM_TheirPenaltyReady, &SetPlay::TheirPenaltyReady},
+        {PM_MyPenaltyTaken, &SetPlay::MyPenaltyTaken},
+        {PM_TheirPenaltyTaken, &SetPlay::TheirPenaltyTaken},
+        {PM_MyPenaltyMiss, &SetPlay::MyPenaltyMissScore},
+        {PM_TheirPenaltyMiss, &SetPlay::TheirPenaltyMissScore},
+        {PM_MyPenaltyScore, &SetPlay::MyPenaltyMissScore},
+        {PM_TheirPenaltyScore, &SetPlay::TheirPenaltyMissScore},
     };
-    // The shoot-out's own handlers are not in yet: meanwhile every player
-    // stands and looks, and none touches the ball.
-    for (int mode = PM_MyPenaltySetup; mode <= PM_TheirPenaltyScore; ++mode)
-        handlers[mode] = &SetPlay::TheirKickOff;
 
     startPositions = {
         {PM_MyKickIn, &Formations::GetMyKickInPosition},
@@ -101,23 +104,4 @@ void SetPlay::StartScenarioWithCode(int code)
         Mem->DebugLog(10, "Start scenario of type 2");
         SetScenario(-1, "StartScenario");
     }
-}
-
-void SetPlay::StartPenaltyMode(char side)
-{
-    if (Mem == nullptr) {
-        MyError("SetPlay: no world model");
-        return;
-    }
-    PenaltyMode = true;
-    PenaltySign = side == Mem->MySide ? -1 : 1;
-    // "Their" penalty area is the one in front of the goal in use; a repeated start must not exchange them back.
-    const bool exchange = PenaltySign < 0;
-    if (exchange != PenaltyAreasExchanged) {
-        std::swap(Mem->MyPenaltyArea, Mem->TheirPenaltyArea);
-        PenaltyAreasExchanged = exchange;
-    }
-    OurPenaltyKicks = 0;
-    TheirPenaltyKicks = 0;
-    Mem->DebugLog(10, "SetPlay: start penalty mode with sign: %d", PenaltySign);
 }

@@ -2,8 +2,11 @@
 #define QUORVANE_BEHAVIOUR_SETPLAY_H
 
 #include <map>
+#include <optional>
 
 #include "positioning/Positioning.h"
+#include "skills/Dribble.h"
+#include "utility/Time.h"
 #include "worldmodel/SetPlayEvents.h"
 
 // The set plays and the penalty shoot-out: whenever the referee's play mode
@@ -92,9 +95,23 @@ public:
     int SelectGoalieFreeKickTarget();
 
     // ---- Penalty shoot-out ----
-    // The referee starts the shoot-out at the goal of this side letter.
+    // The referee starts the shoot-out at the goal of this side letter; a
+    // repeated start is ignored, a letter other than 'l' or 'r' refused.
     void StartPenaltyMode(char side) override;
     bool InPenaltyMode() const { return PenaltyMode; }
+    // I take our next kick: number team_size first, then down to 1, and round again.
+    bool IAmPenaltyTaker() const;
+    // The penalty spot of the goal in use.
+    Vector PenaltySpot() const;
+    bool MyPenaltySetup();
+    bool TheirPenaltySetup();
+    bool MyPenaltyReady();
+    bool TheirPenaltyReady();
+    bool MyPenaltyTaken();
+    bool TheirPenaltyTaken();
+    // Count a kick once however long its miss or score mode lasts.
+    bool MyPenaltyMissScore();
+    bool TheirPenaltyMissScore();
 
     StartPositionMethod CurrentStartPosition = nullptr;
     bool ScenarioIsChosen = false;
@@ -107,8 +124,14 @@ public:
     int OurPenaltyKicks = 0;
     int TheirPenaltyKicks = 0;
     float PenaltyTargetY = 0;
-    // The world model's own and opponents' penalty areas are exchanged.
-    bool PenaltyAreasExchanged = false;
+    // When each side's kick was last counted, and our goalie's last catch
+    // in their taken mode.
+    Time MyPenaltyCountTime{0, 0};
+    Time TheirPenaltyCountTime{0, 0};
+    Time PenaltyCatchTime{0, 0};
+    // Our taker's dribble when the ball may be played more than once; made
+    // on first use.
+    std::optional<Dribble> PenaltyDribble;
 
     // The takers' state between cycles. A wait or arrival left over from a
     // set play that ended without our kick carries into the next one of its

@@ -1,6 +1,7 @@
 // SetPlay: our kick-off and our free kick, with the free-kick scenario's choice.
 #include <cmath>
 
+#include "behaviour/ReceiverChoice.h"
 #include "behaviour/SetPlay.h"
 #include "onball/Pass.h"
 #include "runtime/Memory.h"
@@ -79,34 +80,27 @@ bool SetPlay::MyFreeKick()
 
     const int receiverRoles = ball.x > 20 ? PR_Forward : PR_Midfielder | PR_Forward;
     const Vector theirGoal = m.MarkerAbsolutePosition(m.Roles.TheirGoal);
-    float best = -1;
-    float bestDistance = 100;
-    Vector target(0, 0);
-    int receiver = 0;
-    int cursor = RoleIterBegin();
-    while (cursor != RoleIterEnd()) {
-        const int n = NextPlayerWithRole(cursor, receiverRoles, PS_All);
-        if (n == 0)
-            break;
+    const auto place = [&](int n, Vector& g) {
         if (n == m.MyNumber)
-            continue;
-        Vector g = GetMyFreeKickPosition(n);
+            return ReceiverVerdict::Skip;
+        g = GetMyFreeKickPosition(n);
         if (m.TeammatePositionValid(n) >= 0.98f)
             g = m.TeammateAbsolutePosition(n);
         if (ScenarioIsChosen && (GetPlayerRole(n) & scenarioRoles) != 0)
             g.y += 5.0f * ScenarioSign;
-        if (Vector::Distance(g, ball) < 5)
-            continue;
+        return Vector::Distance(g, ball) < 5 ? ReceiverVerdict::Skip : ReceiverVerdict::Consider;
+    };
+    // Of two about as safe, the one nearer their goal.
+    const auto score = [&](const Vector& g) {
         int opponent = 0;
-        const float v = PassConfBetweenPoints(ball, g, opponent);
-        const float d = Vector::Distance(g, theirGoal);
-        if (v > best || (v > best - 0.05f && d < bestDistance)) {
-            best = v;
-            bestDistance = d;
-            target = g;
-            receiver = n;
-        }
-    }
+        return ReceiverScore{PassConfBetweenPoints(ball, g, opponent), -Vector::Distance(g, theirGoal)};
+    };
+    ReceiverChoice start;
+    start.best.tie = -100;
+    const ReceiverChoice choice = ChooseReceiver(*this, receiverRoles, PS_All, place, score, NearScoreThenTie, start);
+    const float best = choice.best.value;
+    const Vector& target = choice.target;
+    const int receiver = choice.receiver;
     m.DebugLog(10, "MyKickIn: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", AsDouble(target.x),
                AsDouble(target.y), AsDouble(static_cast<float>(receiver)), AsDouble(best));
     if (best >= 0.5f) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "behaviour/PlayPosition.h"
+#include "behaviour/ReceiverChoice.h"
 #include "behaviour/SetPlay.h"
 #include "onball/Pass.h"
 #include "runtime/Memory.h"
@@ -43,28 +44,24 @@ bool SetPlay::MyGoalieKick()
         return true;
 
     const Vector ball = m.BallAbsolutePosition();
-    float best = -1;
-    Vector target(0, 0);
-    int receiver = 0;
-    int cursor = RoleIterBegin();
-    while (cursor != RoleIterEnd()) {
-        const int n = NextPlayerWithRole(cursor, PR_Defender | PR_Midfielder, flank);
-        if (n == 0)
-            break;
-        if (!ScenarioIsChosen && !AtTargetPos(n)) {
-            DefaultNeckAction();
-            return true;
-        }
-        Vector g = StartPosition(n);
+    // Without a scenario every receiver must be at his place first.
+    const auto place = [&](int n, Vector& g) {
+        if (!ScenarioIsChosen && !AtTargetPos(n))
+            return ReceiverVerdict::Stop;
+        g = StartPosition(n);
         if (ScenarioIsChosen)
             g.y += 7.0f * ScenarioSign;
-        const float v = IsPassLineFree(ball, g);
-        if (v > best) {
-            best = v;
-            target = g;
-            receiver = n;
-        }
+        return ReceiverVerdict::Consider;
+    };
+    const auto score = [&](const Vector& g) { return ReceiverScore{IsPassLineFree(ball, g), 0}; };
+    const ReceiverChoice choice = ChooseReceiver(*this, PR_Defender | PR_Midfielder, flank, place, score, HigherScore);
+    if (choice.stopped) {
+        DefaultNeckAction();
+        return true;
     }
+    const float best = choice.best.value;
+    const Vector& target = choice.target;
+    const int receiver = choice.receiver;
     m.DebugLog(10, "MyGoalieKick: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", AsDouble(target.x),
                AsDouble(target.y), AsDouble(static_cast<float>(receiver)), AsDouble(best));
     if (best <= 0.5f) {
@@ -144,12 +141,15 @@ bool SetPlay::GoalieMyKickOff(int mode)
     if (CurrentStartPosition == nullptr)
         CurrentStartPosition = &Formations::GetMyGoalieFreeKickPosition;
     const float x0 = GoalieFreeKickLineX();
-    float nearest = 1000;
     int receiver = 0;
     int cursor = RoleIterBegin();
     const int first = NextPlayerWithRole(cursor, PR_Midfielder, PS_All);
     const float mx = first != 0 ? GetMyGoalieFreeKickPosition(first).x : kMidfieldX;
 
+    // The best of every spot so far; of two as safe, the shorter kick.
+    ReceiverChoice best;
+    best.best = ReceiverScore{t.goalieBestConf, -1000};
+    bool waiting = false;
     for (int y = -12; y <= 12; y += 2) {
         const Vector s(x0, static_cast<float>(y));
         float angle = 0;
@@ -159,31 +159,36 @@ bool SetPlay::GoalieMyKickOff(int mode)
             t.goalieFreePoint = free;
             t.goalieFreeSpot = s;
         }
-        cursor = RoleIterBegin();
-        while (cursor != RoleIterEnd()) {
-            const int n = NextPlayerWithRole(cursor, PR_Midfielder, PS_All);
-            if (n == 0 || m.TeammatePositionValid(n) == 0)
-                break;
+        const auto place = [&](int n, Vector& g) {
+            if (m.TeammatePositionValid(n) == 0)
+                return ReceiverVerdict::Stop;
             if (!AtTargetPos(n)) {
-                if (mode == kPlanWithScenario)
-                    return false;
+                if (mode == kPlanWithScenario) {
+                    waiting = true;
+                    return ReceiverVerdict::Stop;
+                }
                 if (mode == kForcedPlan)
-                    continue;
+                    return ReceiverVerdict::Skip;
             }
-            Vector g = GetMyGoalieFreeKickPosition(n);
+            g = GetMyGoalieFreeKickPosition(n);
             if (mode == kPlanForScenario)
                 g.y += 7.0f * ScenarioSign;
+            return ReceiverVerdict::Consider;
+        };
+        const auto score = [&](const Vector& g) {
             int opponent = 0;
-            const float v = PassConfBetweenPoints(s, g, opponent);
-            const float d = Vector::Distance(s, g);
-            if (v > t.goalieBestConf || (v == t.goalieBestConf && d < nearest)) {
-                t.goalieBestConf = v;
-                t.goalieKickSpot = s;
-                nearest = d;
-                t.goalieKickTarget = g;
-                receiver = n;
-            }
+            return ReceiverScore{PassConfBetweenPoints(s, g, opponent), -Vector::Distance(s, g)};
+        };
+        best.receiver = 0;
+        best = ChooseReceiver(*this, PR_Midfielder, PS_All, place, score, HigherScoreThenTie, best);
+        if (best.receiver != 0) {
+            t.goalieBestConf = best.best.value;
+            t.goalieKickSpot = s;
+            t.goalieKickTarget = best.target;
+            receiver = best.receiver;
         }
+        if (waiting)
+            return false;
     }
     m.DebugLog(10, "GoalieMyKickOff: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f",
                AsDouble(t.goalieKickTarget.x), AsDouble(t.goalieKickTarget.y), AsDouble(static_cast<float>(receiver)),

@@ -1,6 +1,7 @@
 // SetPlay: our kick-in and corner kick: the taker's approach, look and kick, the others' places and the two scenarios' choices.
 #include <cmath>
 
+#include "behaviour/ReceiverChoice.h"
 #include "behaviour/SetPlay.h"
 #include "geometry/Line.h"
 #include "onball/Pass.h"
@@ -87,33 +88,30 @@ bool SetPlay::MyKickIn()
         return true;
     }
 
-    float best = -1;
-    float bestValue = -1;
-    Vector target(0, 0);
-    int receiver = 0;
-    cursor = RoleIterBegin();
-    while (cursor != RoleIterEnd()) {
-        const int n = NextPlayerWithRole(cursor, PR_Midfielder | PR_Forward, PS_All);
-        if (n == 0)
-            break;
+    const auto place = [&](int n, Vector& g) {
         if (n == m.MyNumber || m.TeammatePositionValid(n) == 0)
-            continue;
-        Vector g = m.TeammateAbsolutePosition(n);
+            return ReceiverVerdict::Skip;
+        g = m.TeammateAbsolutePosition(n);
         if (ScenarioIsChosen && GetPlayerRole(n) == PR_Midfielder)
             g = Vector(GetMyKickInPosition(n).x + 5.0f * ScenarioSign, g.y);
         if (m.IsTeammateOffside(n) != 0 || m.TeammateX(n) <= -20)
-            continue;
+            return ReceiverVerdict::Skip;
+        return ReceiverVerdict::Consider;
+    };
+    // Of two as safe, the one nearer their goal.
+    const auto score = [&](const Vector& g) {
         int opponent = 0;
-        const float v = PassConfBetweenPoints(ball, g, opponent);
-        const float value = InvDistToTheirGoal(g);
-        if (v > best || (v == best && value > bestValue)) {
-            m.DebugLog(30, "MyKickIn: tm %.0f has conf %.4f", AsDouble(static_cast<float>(n)), AsDouble(v));
-            best = v;
-            bestValue = value;
-            target = g;
-            receiver = n;
-        }
-    }
+        const ReceiverScore s{PassConfBetweenPoints(ball, g, opponent), InvDistToTheirGoal(g)};
+        m.DebugLog(30, "MyKickIn: pass to (%.2f,%.2f) has conf %.4f", AsDouble(g.x), AsDouble(g.y), AsDouble(s.value));
+        return s;
+    };
+    ReceiverChoice start;
+    start.best.tie = -1;
+    const ReceiverChoice choice =
+        ChooseReceiver(*this, PR_Midfielder | PR_Forward, PS_All, place, score, HigherScoreThenTie, start);
+    const float best = choice.best.value;
+    const Vector& target = choice.target;
+    const int receiver = choice.receiver;
     m.DebugLog(10, "MyKickIn: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", AsDouble(target.x),
                AsDouble(target.y), AsDouble(static_cast<float>(receiver)), AsDouble(best));
     if (best <= 0.5f && !ScenarioIsChosen) {
@@ -185,28 +183,21 @@ bool SetPlay::MyCornerKick()
         return true;
     }
 
-    float best = -1;
-    Vector target(0, 0);
-    int receiver = 0;
-    cursor = RoleIterBegin();
-    while (cursor != RoleIterEnd()) {
-        const int n = NextPlayerWithRole(cursor, PR_Forward, PS_All);
-        if (n == 0)
-            break;
+    const auto place = [&](int n, Vector& g) {
         if (n == m.MyNumber || m.TeammatePositionValid(n) == 0)
-            continue;
-        Vector g = GetMyCornerKickPosition(n);
+            return ReceiverVerdict::Skip;
+        g = GetMyCornerKickPosition(n);
         if (m.TeammatePositionValid(n) >= 0.98f)
             g = m.TeammateAbsolutePosition(n);
         if (ScenarioIsChosen)
             g = Vector(GetMyCornerKickPosition(n).x + 3.0f * ScenarioSign, g.y);
-        const float v = IsPassLineFree(ball, g);
-        if (v > best) {
-            best = v;
-            target = g;
-            receiver = n;
-        }
-    }
+        return ReceiverVerdict::Consider;
+    };
+    const auto score = [&](const Vector& g) { return ReceiverScore{IsPassLineFree(ball, g), 0}; };
+    const ReceiverChoice choice = ChooseReceiver(*this, PR_Forward, PS_All, place, score, HigherScore);
+    const float best = choice.best.value;
+    const Vector& target = choice.target;
+    const int receiver = choice.receiver;
     m.DebugLog(10, "MyCornerKick: estimate best kick to (%.2f,%.2f) ( tm %.0f), with conf %.2f", AsDouble(target.x),
                AsDouble(target.y), AsDouble(static_cast<float>(receiver)), AsDouble(best));
     if (best < 0.49f && !ScenarioIsChosen) {

@@ -96,9 +96,6 @@ void Communicate::HearTeammateMessage(const char* text, int sender, const Time& 
         return;
     }
     LastHeardTime = time;
-    // The pass notices are not read by anyone.
-    if (type == SMT_Pass || type == SMT_Reserved)
-        return;
     char message[kSayMessageRoom] = {};
     std::memcpy(message, body + 1, static_cast<size_t>(symbols - 1));
     DecodeTeammateMessage(message, type, sender, time);

@@ -12,8 +12,7 @@ int SayMessageSymbols(int type)
     switch (type) {
     case SMT_MeBall: return 9;
     case SMT_Me: return 5;
-    case SMT_Pass:
-    case SMT_Reserved: return 0;
+    case SMT_Reserved: return 8;
     case SMT_ThroughPassBegin: return 9;
     case SMT_ThroughPassAnswer: return 6;
     case SMT_Rest: return 8;

@@ -34,7 +34,7 @@ constexpr int kSayMessageSymbols = 10;
 
 bool IsSayMessageType(int type);
 // The symbols of the type's layout, its type symbol included; 0 for a value
-// that is no type and for the pass notices (9, 10), which have no fixed one.
+// that is no type.
 int SayMessageSymbols(int type);
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef QUORVANE_ONBALL_CROSS_H
 #define QUORVANE_ONBALL_CROSS_H
 
+#include <array>
+
 #include "geometry/Vector.h"
 #include "skills/Kick.h"
 
@@ -33,7 +35,15 @@ public:
     // for a cross, deciding for him into `decision`. The point search finds
     // none, so the answer is false and the decision is left as it was.
     bool GoToPoint(int n, PositioningDecision& decision);
+    // The points 36..50 m up field and -10..9 m across, 1 m apart (row i at
+    // y = -10 + i, column j at x = 36 + j): where teammate n is nearest of us,
+    // how much a pass from the ball's end position there beats an even
+    // chance, raised for the middle rows; 0 elsewhere.
+    void EvaluateGrid(int n);
 
+    static constexpr int kGridRows = 20;
+    static constexpr int kGridColumns = 15;
+    std::array<std::array<float, kGridColumns>, kGridRows> grid{};
     Vector target{0, 0};
     float endSpeed = 0;
 };

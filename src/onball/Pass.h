@@ -49,6 +49,11 @@ public:
     int LeadPoints(const Vector& a, const Vector& b, LeadPointList& out) const;
     void EvaluateLeadPasses();
     void StorePassOption(const PassOption& option);
+    // The same into the B lists, which nothing else fills.
+    void StorePassOptionB(const PassOption& option);
+    // The opponent of Opponents who needs the fewest cycles to the point; 0
+    // and kNever when none gets there.
+    int FastestOpponentTo(const Vector& point, int& cycles) const;
     // Where a pass to teammate n should go: his lead point when he stands
     // in their penalty area, else where he is taken to be.
     Vector ReceiverTarget(int n);
@@ -99,6 +104,9 @@ private:
     // The point the receiver's pass aims at: his target plus one cycle of his motion.
     Vector PassAimPoint(int r);
     bool LeadPointWatched(const Vector& a, const Vector& s) const;
+    // Forward: into their penalty area, or not 4 m behind me.
+    static void StoreForwardOrBackward(const PassOption& option, std::vector<PassOption>& forward,
+                                       std::vector<PassOption>& backward);
 
     PassOption working;
     bool decayCached = false;
@@ -108,6 +116,9 @@ private:
 }  // namespace newPass
 }  // namespace PassSkills
 
+// The kick of a pass: one fast kick with their goalie near the ball or an
+// opponent close to it, else the safe kick.
+KickType PassKickType();
 // 1 at the point 1.5 m behind the middle of their goal line, falling with
 // the distance from it.
 float PassPriority(const Vector& point);

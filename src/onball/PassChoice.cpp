@@ -233,12 +233,37 @@ void Pass::EvaluateLeadPasses()
 
 void Pass::StorePassOption(const PassOption& option)
 {
+    StoreForwardOrBackward(option, ForwardOptions, BackwardOptions);
+}
+
+void Pass::StorePassOptionB(const PassOption& option)
+{
+    StoreForwardOrBackward(option, ForwardOptionsB, BackwardOptionsB);
+}
+
+void Pass::StoreForwardOrBackward(const PassOption& option, std::vector<PassOption>& forward,
+                                  std::vector<PassOption>& backward)
+{
     const Memory& m = *Mem;
     const Vector& at = option.ReceivePoint();
     if (m.TheirPenaltyArea.IsInside(at) || at.x + 4 > m.MyX())
-        ForwardOptions.push_back(option);
+        forward.push_back(option);
     else
-        BackwardOptions.push_back(option);
+        backward.push_back(option);
+}
+
+int Pass::FastestOpponentTo(const Vector& point, int& cycles) const
+{
+    int fastest = 0;
+    cycles = kNever;
+    for (int o : Opponents) {
+        const int c = CyclesToPoint(o, Mem->TheirSide, point);
+        if (c < cycles) {
+            cycles = c;
+            fastest = o;
+        }
+    }
+    return fastest;
 }
 
 void Pass::ChoosePass()
@@ -293,14 +318,18 @@ void Pass::ChooseLastHope()
 
 int Pass::ExecutePass(PassOption option)
 {
-    Memory& m = *Mem;
     option.Print(10);
-    const int goalie = m.TheirGoalieNumber;
-    const bool goalieNear =
-        goalie != 0 && m.OpponentPositionValid(goalie) > 0.98f && m.OpponentDistanceToBall(goalie) < 4.5f;
-    const bool fast = goalieNear || m.ClosestOpponentToBallDistance() < 2;
-    return SmartKickToGlobalAngle(option.Speed(), m.AbsoluteAngleTo(option.ReceivePoint()), fast ? KT_Fast : KT_Safe);
+    return SmartKickToGlobalAngle(option.Speed(), Mem->AbsoluteAngleTo(option.ReceivePoint()), PassKickType());
 }
 
 }  // namespace newPass
 }  // namespace PassSkills
+
+KickType PassKickType()
+{
+    const Memory& m = *Mem;
+    const int goalie = m.TheirGoalieNumber;
+    const bool goalieNear =
+        goalie != 0 && m.OpponentPositionValid(goalie) > 0.98f && m.OpponentDistanceToBall(goalie) < 4.5f;
+    return goalieNear || m.ClosestOpponentToBallDistance() < 2 ? KT_Fast : KT_Safe;
+}

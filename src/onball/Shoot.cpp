@@ -65,10 +65,10 @@ int Shoot::ShouldShootNow() const
     return KT_Safe;
 }
 
-int Shoot::shoot()
+int Shoot::shoot(float goalSide)
 {
     Memory& m = *Mem;
-    GetMyShootProbability(1, kUsualStart);
+    GetMyShootProbability(goalSide, kUsualStart);
     const ShootInfo& mine = Record(m.MyNumber);
     mine.Print(10);
     const int type = ShouldShootNow();

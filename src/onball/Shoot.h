@@ -55,8 +55,8 @@ public:
     // The kick type of a shot now: KT_Fast when an opponent is about to
     // take the ball, else KT_Safe.
     int ShouldShootNow() const;
-    // Takes my shot; the kick skill's result.
-    int shoot();
+    // Takes my shot at the goal of x sign goalSide; the kick skill's result.
+    int shoot(float goalSide = 1);
     // The choice among the candidates of a scan: the best point beside the
     // worst one (where their goalie stands); on a tie the later one visited.
     const ShootInfo& ChooseCandidate() const;

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 TraceObserver gObserver = nullptr;
@@ -51,4 +52,14 @@ void MyErrorF(const char* format, ...)
     vsnprintf(buffer, sizeof(buffer), format, args);
     va_end(args);
     MyError(buffer);
+}
+
+void DumpCore(int number, int cycle, int stopped)
+{
+    std::printf("%d:%d.%d ", number, cycle, stopped);
+    std::fflush(stdout);
+    std::fprintf(stderr, "dumping core");
+    std::fflush(stderr);
+    std::abort();
+    MyError("Core didn't dump");
 }

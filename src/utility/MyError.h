@@ -22,6 +22,11 @@ void MyError(const char* text);
 // Formats into the 120-character error buffer first.
 void MyErrorF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// For debugging: prints "number:cycle.stopped " on standard output and
+// "dumping core" on standard error, then ends the process abnormally so that
+// the system writes a core image. Nothing in the player calls it.
+void DumpCore(int number, int cycle, int stopped);
+
 using TraceObserver = void (*)(int level, const char* text, void* context);
 // Installs a watcher of the sink (nullptr removes it).
 void SetTraceObserver(TraceObserver observer, void* context);

@@ -117,14 +117,18 @@ int RoundHalfAway(float x)
     return static_cast<int>(x >= 0 ? x + 0.5f : x - 0.5f);
 }
 
+void ReseedRandom()
+{
+    timeval tv;
+    gettimeofday(&tv, nullptr);
+    srandom(static_cast<unsigned>(tv.tv_usec));
+    gRandomNotSeeded = 0;
+}
+
 int int_random(int n)
 {
-    if (gRandomNotSeeded) {
-        timeval tv;
-        gettimeofday(&tv, nullptr);
-        srandom(static_cast<unsigned>(tv.tv_usec));
-        gRandomNotSeeded = 0;
-    }
+    if (gRandomNotSeeded)
+        ReseedRandom();
     if (n >= 3)
         return static_cast<int>(random() % n);
     if (n == 2)

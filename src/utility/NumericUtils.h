@@ -21,6 +21,8 @@ float IntPower(float x, int n);
 float NonNegIntPower(float x, int n);
 int RoundHalfAway(float x);
 
+// Seeds the generator with the microseconds of the time of day.
+void ReseedRandom();
 int int_random(int n);
 float range_random(float a, float b);
 int range_int_random(int n);

@@ -27,6 +27,14 @@ void PrintPool(const PositionInfo& world)
         printf("%c %d   %f\n", p.side, p.unum, static_cast<double>(p.pos_valid()));
 }
 
+void PrintTeamless(const PositionInfo& world)
+{
+    printf("%d:%d.%d ", world.MyNumber, world.CurrentTime.cycle, world.CurrentTime.stopped);
+    for (int i = 0; i < world.TeamlessCount; ++i)
+        printf("%d %.1f  ", world.TeamlessPlayers[i]->unum, static_cast<double>(world.TeamlessPlayers[i]->pos_valid()));
+    printf("\n");
+}
+
 PlayerObject* FindNumber(PlayerObject* const* list, int count, int n)
 {
     for (int i = 0; i < count; ++i) {
@@ -213,6 +221,26 @@ void PositionInfo::SortTeamlessPlayers()
         }
     }
     TeamlessCount = kept;
+
+    // Every pool object sits in one list, so this list never outgrows the
+    // pool; should it, room is made once (making room sorts again).
+    static bool makingRoom = false;
+    if (TeamlessCount <= PoolSize() || makingRoom)
+        return;
+    makingRoom = true;
+    while (TeamlessCount > PoolSize()) {
+        const int before = TeamlessCount;
+        if (!MakeRoomForPlayer('?')) {
+            MyError("Should be able to forget a teamless player");
+            PrintTeamless(*this);
+            break;
+        }
+        if (TeamlessCount >= before)
+            break;
+    }
+    makingRoom = false;
+    if (TeamlessCount > PoolSize())
+        MyErrorF("Too many of teamless players %d", TeamlessCount);
 }
 
 void PositionInfo::SortMyPlayers()
@@ -383,71 +411,6 @@ int PositionInfo::GetPlayerType(char side, int n) const
     if (index >= static_cast<int>(PlayerTypes.size()))
         return 0;
     return PlayerTypes[index];
-}
-
-void PositionInfo::UpdateOffsideLines()
-{
-    if (!use_offside)
-        return;
-
-    // Only players in my own half count: both start at 0.
-    float smallest = 0;
-    float second = 0;
-    for (int i = 0; i < TeammateCount; ++i) {
-        if (!Teammates[i]->pos_valid())
-            continue;
-        const float x = Teammates[i]->pos.x;
-        if (x < smallest) {
-            second = smallest;
-            smallest = x;
-        } else if (x < second) {
-            second = x;
-        }
-    }
-    OurOffsideLineX = second;
-    if (BallPositionValid() && Ball.pos.x < OurOffsideLineX)
-        OurOffsideLineX = Ball.pos.x;
-
-    float largest = 0;
-    second = 0;
-    for (int i = 0; i < OpponentCount; ++i) {
-        if (!Opponents[i]->pos_valid())
-            continue;
-        const float x = Opponents[i]->pos.x;
-        if (x > largest) {
-            second = largest;
-            largest = x;
-        } else if (x > second) {
-            second = x;
-        }
-    }
-    TheirOffsideLineX = second;
-    if (BallPositionValid() && Ball.pos.x > TheirOffsideLineX)
-        TheirOffsideLineX = Ball.pos.x;
-}
-
-int PositionInfo::IsOffside(float x, char side) const
-{
-    if (!use_offside)
-        return 0;
-    if (side == MySide)
-        return x > TheirOffsideLineX ? 1 : 0;
-    if (side == TheirSide)
-        return x < OurOffsideLineX ? 1 : 0;
-    MyError("Can't tell offside if don't know the player's team");
-    return 0;
-}
-
-int PositionInfo::IsTeammateOffside(int n) const
-{
-    if (!use_offside)
-        return 0;
-    if (!PlayerPositionValid(MySide, n)) {
-        // Without his position (1000, 1000 for one not held) any answer would be a guess.
-        MyError("Can't tell if teammate offside--not valid");
-        return 0;
-    }
-    return IsOffside(PlayerAbsolutePosition(MySide, n).x, MySide);
 }
 
 float PositionInfo::PlayerPositionValid(char side, int n) const

@@ -97,6 +97,15 @@ public:
     void UpdateOffsideLines();
     int IsOffside(float x, char side) const;
     int IsTeammateOffside(int n) const;
+    int IsOpponentOffside(int n) const;
+    int IsPlayerOffside(char side, int n) const;
+    // The first teammate offside within offside_active_area_size of me; 0 when none.
+    int FirstTeammateOffsideNearMe() const;
+    // Pulled back behind their offside line: an x, a point, an area (whose
+    // edges beyond it both come to lie on it).
+    float PullOnside(float x) const;
+    Vector PullOnside(const Vector& point) const;
+    Rectangle PullOnside(const Rectangle& area) const;
 
     // Players by side and number; my own side and number answer from my state.
     float PlayerPositionValid(char side, int n) const;
@@ -296,6 +305,12 @@ public:
     void SeeLine(int line, float dist, float dir, const Time& time);
     void SeeLineAngle(int line, float dir, const Time& time);
     void SeeMarker(int marker, float dist, float dir, const Time& time);
+    // A marker by direction only, and one with its changes; the parser
+    // passes markers with their distance alone.
+    void SeeMarkerAngle(int marker, float dir, const Time& time);
+    void SeeMarkerChange(int marker, float dist, float dir, float distChange, float dirChange, const Time& time);
+    // The number names a marker of the field; reported when not.
+    bool KnownMarker(int marker) const;
     void SeeBallAngle(float dir, const Time& time);
     void SeeBall(float dist, float dir, const Time& time);
     void SeeBallChange(float dist, float dir, float distChange, float dirChange, const Time& time);

@@ -54,20 +54,54 @@ void PositionInfo::SeeLineAngle(int line, float dir, const Time& time)
     SeenLine = line;
 }
 
-void PositionInfo::SeeMarker(int marker, float dist, float dir, const Time& time)
+namespace {
+
+// The seen-marker list keeps its bound: a sight that is never used is not
+// emptied, and a datagram may name one marker many times.
+void AppendSeenMarker(PositionInfo& world, int marker)
 {
-    if (marker < 0 || marker >= static_cast<int>(Markers.size())) {
-        MyErrorF("SeeMarker: no marker %d", marker);
-        return;
-    }
-    Markers[marker].set_seen_polar(dist, dir, time);
-    // A sight that is never used is not emptied, and a datagram may name
-    // one marker many times: the list keeps its bound.
-    if (SeenMarkerCount >= kSeenMarkerRoom) {
+    if (world.SeenMarkerCount >= PositionInfo::kSeenMarkerRoom) {
         MyErrorF("SeeMarker: no room for marker %d", marker);
         return;
     }
-    SeenMarkers[SeenMarkerCount++] = marker;
+    world.SeenMarkers[world.SeenMarkerCount++] = marker;
+}
+
+} // namespace
+
+bool PositionInfo::KnownMarker(int marker) const
+{
+    if (marker < 0 || marker >= static_cast<int>(Markers.size())) {
+        MyErrorF("SeeMarker: no marker %d", marker);
+        return false;
+    }
+    return true;
+}
+
+void PositionInfo::SeeMarker(int marker, float dist, float dir, const Time& time)
+{
+    if (!KnownMarker(marker))
+        return;
+    Markers[marker].set_seen_polar(dist, dir, time);
+    AppendSeenMarker(*this, marker);
+}
+
+void PositionInfo::SeeMarkerAngle(int marker, float dir, const Time& time)
+{
+    if (!KnownMarker(marker))
+        return;
+    Markers[marker].set_seen_angle(dir, time);
+    AppendSeenMarker(*this, marker);
+    MyError("Shouldn't process markers when using low quality -- no info");
+}
+
+void PositionInfo::SeeMarkerChange(int marker, float dist, float dir, float distChange, float dirChange,
+                                   const Time& time)
+{
+    if (!KnownMarker(marker))
+        return;
+    Markers[marker].set_seen_change(distChange, dirChange, time);
+    SeeMarker(marker, dist, dir, time);
 }
 
 void PositionInfo::SeeBallAngle(float dir, const Time& time)

@@ -251,6 +251,30 @@ TEST(GoalieTest, MustDestroyOpponentOnlyWhenNobodyBlocksHim)
     EXPECT_TRUE(trace.Contains("teammate 4 block opponent"));
 }
 
+// I stand at (-50, 0) facing up field; the ball off the middle of our area.
+TEST(GoalieTest, AnUnsureBallNearInOurAreaWantsALook)
+{
+    const struct {
+        const char* what;
+        Vector ball;
+        float conf;
+        float body;
+        bool look;
+    } cases[] = {
+        {"unsure, 7 m away, off the middle", {-45, 5}, 0.9f, 0, true},
+        {"seen well", {-45, 5}, 0.96f, 0, false},
+        {"near the middle", {-45, 4.9f}, 0.9f, 0, false},
+        {"beyond 10 m", {-41, 6}, 0.9f, 0, false},
+        {"outside our area", {-50, -21}, 0.9f, 0, false},
+        {"behind my back, out of the neck's reach", {-47, 5}, 0.9f, -120, false},
+    };
+    for (const auto& c : cases) {
+        GoalieScene s(Vector(-50, 0), c.body);
+        s.Ball(c.ball, Vector(0, 0), c.conf);
+        EXPECT_EQ(BallUnseenNearInOurArea(s.state), c.look) << c.what;
+    }
+}
+
 // After our goalie's catch a field player beside the ball leaves it to him.
 TEST(GoalieKickOffTest, TheFieldPlayersLeaveTheCaughtBallToTheGoalie)
 {

@@ -21,7 +21,6 @@ TEST(SetPlayDispatchTest, PlayersAreMovedToTheirPlacesOnlyWhenTheRulesAllowIt)
         {"half time, away: move", PM_HalfTime, {-30, 10}, true, CMD_move},
         {"drop ball: left to the main decision", PM_DropBall, {-30, 10}, false, CMD_none},
         {"their kick-off: only look", PM_TheirKickOff, {-30, 10}, true, CMD_none},
-        {"shoot-out: stand and look", PM_MyPenaltySetup, {-30, 10}, true, CMD_none},
     };
     for (const Case& c : cases) {
         TeamScene s(7);

@@ -69,16 +69,27 @@ TEST_F(SetPlayFixture, ShootOutAtTheirGoalKeepsThePenaltyAreas)
     EXPECT_TRUE(capture.Contains("SetPlay: start penalty mode with sign: 1"));
 }
 
-TEST_F(SetPlayFixture, RepeatedStartDoesNotExchangeTheAreasBack)
+// A second exchange would undo the first: a repeated start is ignored,
+// whichever side it names, and a side that is no side is refused.
+TEST_F(SetPlayFixture, RepeatedStartIsIgnoredAndAnUnknownSideRefused)
 {
     m.MySide = 'l';
     m.TheirSide = 'r';
     TheSetPlay.StartPenaltyMode('l');
-    TheSetPlay.StartPenaltyMode('l');
-    EXPECT_TRUE(Exchanged());
-    TheSetPlay.StartPenaltyMode('r');
+    TheSetPlay.OurPenaltyKicks = 3;
+    for (char side : {'l', 'r'}) {
+        TheSetPlay.StartPenaltyMode(side);
+        EXPECT_TRUE(Exchanged()) << side;
+        EXPECT_EQ(TheSetPlay.PenaltySign, -1) << side;
+        EXPECT_EQ(TheSetPlay.OurPenaltyKicks, 3) << side;
+    }
+
+    Reset();
+    TraceCapture capture;
+    TheSetPlay.StartPenaltyMode('x');
+    EXPECT_FALSE(TheSetPlay.PenaltyMode);
     EXPECT_TRUE(Untouched());
-    EXPECT_EQ(TheSetPlay.PenaltySign, 1);
+    EXPECT_TRUE(capture.Contains("MyError: SetPlay: penalty shoot-out at the goal of side x refused"));
 }
 
 TEST_F(SetPlayFixture, WithoutAWorldModelNothingChanges)

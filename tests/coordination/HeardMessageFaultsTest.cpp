@@ -14,12 +14,16 @@ struct FaultPair : TeamPair {
         scenarios.loaded = true;
     }
 
-    // A well-formed message of the type: composed where the composer can,
-    // else the type symbol and symbols of value 9 (a valid receiver, code
-    // and player).
+    // A well-formed message of the type: composed where the composer can
+    // (the pass notices to teammate 9), else the type symbol and symbols of
+    // value 9 (a valid receiver, code and player).
     std::string Valid(int type)
     {
         char message[Communicate::kSayMessageRoom] = {};
+        if (type == SMT_Pass || type == SMT_Reserved) {
+            EXPECT_TRUE(sender.ComposePassMessage(message, type, 9));
+            return message;
+        }
         SayCursor cursor(message);
         cursor << type;
         if (!sender.ComposeSayMessage(message + 1, type)) {
@@ -135,16 +139,13 @@ TEST_F(HeardFaults, ABrokenFrameIsReportedAndNothingRead)
         EXPECT_EQ(trace.Count("MyError"), 1) << c.rest;
         ExpectNothingTaken(c.rest);
     }
-    // Passed over without a word: my own echo, the opponents, the pass notices.
+    // Passed over without a word: my own echo, the opponents.
     TraceCapture trace;
     for (const std::string& rest : {std::string("self \"+-hSE-m+0c\""), std::string("12 opp \"+-hSE-m+0c\""),
                                     std::string("-30 opp 7 \"+-hSE-m+0c\"")})
         HearText(rest);
     EXPECT_TRUE(trace.Lines().empty());
     ExpectNothingTaken("not ours");
-    Hear(std::string(1, CodeToChar(SMT_Pass)) + "#");
-    EXPECT_EQ(Heard(hearer), Lines{});
-    EXPECT_FALSE(trace.Contains("MyError"));
 }
 
 TEST_F(HeardFaults, OnlyTheFirstTeammateMessageOfACycleIsUsedAndAGarbledOneDoesNotCount)

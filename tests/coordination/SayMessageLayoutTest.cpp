@@ -22,13 +22,13 @@ TEST(SayMessageLayout, SymbolCountsOfEveryType)
     const struct {
         int first, last, symbols;
     } ranges[] = {
-        {0, 0, 9},   {1, 5, 10}, {6, 6, 5},   {7, 8, 10},  {9, 10, 0},  {11, 11, 9},  {12, 12, 6},
+        {0, 0, 9},   {1, 5, 10}, {6, 6, 5},   {7, 9, 10},  {10, 10, 8}, {11, 11, 9},  {12, 12, 6},
         {13, 13, 8}, {14, 16, 10}, {17, 19, 0}, {20, 30, 10}, {31, 39, 0}, {40, 62, 10}, {63, 73, 0},
     };
     for (const auto& r : ranges) {
         for (int type = r.first; type <= r.last; ++type) {
             EXPECT_EQ(SayMessageSymbols(type), r.symbols) << type;
-            EXPECT_EQ(IsSayMessageType(type), r.symbols > 0 || type == SMT_Pass || type == SMT_Reserved) << type;
+            EXPECT_EQ(IsSayMessageType(type), r.symbols > 0) << type;
         }
     }
     EXPECT_EQ(SayMessageSymbols(-1), 0);

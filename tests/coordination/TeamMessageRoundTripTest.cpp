@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "coordination/SayAlphabet.h"
 #include "coordination/TeamMessageFixture.h"
@@ -224,6 +225,58 @@ TEST(RoundTrip, ProtocolMessagesReachTheirOwners)
     TraceCapture trace;
     p.SayAndHear(rest);
     EXPECT_FALSE(trace.Contains("MyError"));
+}
+
+// The pass notices name the receiver and carry the ball (with the pass's
+// velocity for the pass made) and the sender, as of the cycle before they
+// are heard; the hearer records the pass.
+TEST(RoundTrip, ThePassNoticesPlaceTheBallAndTheSenderAndRecordThePass)
+{
+    for (int type : {SMT_Pass, SMT_Reserved}) {
+        SCOPED_TRACE(type);
+        RoundTripPair p;
+        p.sender.PassVelocity = Vector(1.5f, -0.8f);
+        char message[Communicate::kSayMessageRoom] = {};
+        ASSERT_TRUE(p.sender.ComposePassMessage(message, type, 9));
+        EXPECT_EQ(std::strlen(message), type == SMT_Pass ? 10u : 8u);
+        TraceCapture trace;
+        p.SayAndHear(message);
+        EXPECT_FALSE(trace.Contains("MyError"));
+        const BallObject& ball = p.hearer.Ball;
+        Lines heard = {"ball (20.0, -8.0) 1.000 d16.4", "l7 (10.0, 5.0) 1.000 d0.0"};
+        if (type == SMT_Pass) {
+            heard.insert(heard.begin() + 1, "ball vel (1.47, -0.77) 1.000");
+            EXPECT_EQ(ball.heard_vel_time, Time(p.cycle - 1, 0));
+        }
+        EXPECT_EQ(p.Heard(p.hearer), heard);
+        EXPECT_EQ(ball.heard_pos_time, Time(p.cycle - 1, 0));
+        EXPECT_EQ(p.hearer.passReceiver, 9);
+        EXPECT_EQ(p.hearer.passPasser, 7);
+        EXPECT_EQ(p.hearer.passTime, Time(p.cycle, 0));
+    }
+
+    // A velocity beyond the ball's top speed goes out as the top speed; a
+    // notice to nobody is dropped; other types are refused both ways.
+    RoundTripPair p;
+    p.sender.PassVelocity = Vector(-9, 0);
+    char message[Communicate::kSayMessageRoom] = {};
+    ASSERT_TRUE(p.sender.ComposePassMessage(message, SMT_Pass, 9));
+    p.SayAndHear(message);
+    EXPECT_NEAR(p.hearer.Ball.heard_vel.x, -p.hearer.ball_speed_max, 1e-4);
+    EXPECT_NEAR(p.hearer.Ball.heard_vel.y, 0, 1e-4);
+
+    RoundTripPair nobody;
+    ASSERT_TRUE(nobody.sender.ComposePassMessage(message, SMT_Reserved, 0));
+    TraceCapture trace;
+    nobody.SayAndHear(message);
+    EXPECT_TRUE(trace.Contains("Pass notice from 7 to no teammate (0) dropped"));
+    EXPECT_EQ(nobody.Heard(nobody.hearer), Lines{});
+    EXPECT_EQ(nobody.hearer.passReceiver, 0);
+
+    EXPECT_FALSE(nobody.sender.ComposePassMessage(message, SMT_BallPosVel, 9));
+    EXPECT_TRUE(trace.Contains("Get message::unknown type of message: 4"));
+    nobody.hearer.DecodePassMessage(message, SMT_Me, 7, Time(30, 0));
+    EXPECT_TRUE(trace.Contains("parse_message::not right type of message:6"));
 }
 
 } // namespace

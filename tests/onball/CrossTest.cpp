@@ -205,6 +205,27 @@ TEST_F(CrossWorld, TheKickIsFastWhenTheyAreClose)
     }
 }
 
+// Every pass that meets no opponent beats an even chance by 0.5; one past an
+// opponent answers 0.3 from the flat tables.
+TEST_F(CrossWorld, TheGridValuesOnlyThePointsWhereTheTeammateIsNearest)
+{
+    ASSERT_TRUE(LoadFlatTables(TheShootPassTables.passTables, 0.3));
+    BallAt(Vector(44, 0));
+    w.Mate(9, Vector(46, -8));
+    cross.EvaluateGrid(9);
+    const auto cell = [&](float x, float y) { return cross.grid[static_cast<int>(y) + 10][static_cast<int>(x) - 36]; };
+    EXPECT_FLOAT_EQ(cell(46, -8), 2.5f);
+    EXPECT_FLOAT_EQ(cell(36, -10), 1.5f) << "the outer row gets one less";
+    EXPECT_FLOAT_EQ(cell(43, 0), 0) << "I am nearer";
+    EXPECT_FLOAT_EQ(cell(50, 9), 0) << "I am nearer";
+
+    w.Opponent(4, Vector(47, -9));
+    cross.EvaluateGrid(9);
+    EXPECT_FLOAT_EQ(cell(48, -10), -0.2f) << "past the opponent";
+    EXPECT_FLOAT_EQ(cell(46, -8), 2.5f) << "short of him";
+    TheShootPassTables.passTables.Clear();
+}
+
 // The receiver's side, with the team's roles set here and every class of
 // the pass tables answering 0.3 for an opponent on the way.
 struct CrossReceiver : ::testing::Test {

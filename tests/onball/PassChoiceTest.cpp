@@ -151,12 +151,32 @@ TEST_F(PassChoice, OptionsReceivedLessThan4MetresBehindMeOrInTheirPenaltyAreaAre
         w.MeAt(row.me);
         pass.ForwardOptions.clear();
         pass.BackwardOptions.clear();
+        pass.ForwardOptionsB.clear();
+        pass.BackwardOptionsB.clear();
         PassOption option;
         option.Set(7, 3, 0.8f, row.at, 2, 0, 1000, 0.5f);
         pass.StorePassOption(option);
         EXPECT_EQ(pass.ForwardOptions.size(), row.forward ? 1u : 0u);
         EXPECT_EQ(pass.BackwardOptions.size(), row.forward ? 0u : 1u);
+        // The B lists' writer sorts the same way, into its own lists only.
+        pass.StorePassOptionB(option);
+        EXPECT_EQ(pass.ForwardOptionsB.size(), row.forward ? 1u : 0u);
+        EXPECT_EQ(pass.BackwardOptionsB.size(), row.forward ? 0u : 1u);
+        EXPECT_EQ(pass.ForwardOptions.size() + pass.BackwardOptions.size(), 1u);
     }
+}
+
+TEST_F(PassChoice, TheFastestOpponentToAPointAmongThoseCollected)
+{
+    int cycles = 0;
+    EXPECT_EQ(pass.FastestOpponentTo(Vector(10, 0), cycles), 0);
+    EXPECT_EQ(cycles, Pass::kNever);
+    w.Opponent(3, Vector(20, 0));
+    w.Opponent(6, Vector(12, 5));
+    w.Mate(7, Vector(9, 0));
+    pass.CollectPlayers();
+    EXPECT_EQ(pass.FastestOpponentTo(Vector(10, 0), cycles), 6);
+    EXPECT_EQ(cycles, pass.CyclesToPoint(6, m.TheirSide, Vector(10, 0)));
 }
 
 TEST_F(PassChoice, LeadPointsGoTowardTheBallTowardTheGoalAndRoundHimButAwayFromTheBall)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+
+#include <unistd.h>
 
 #include "support/TraceCapture.h"
 #include "utility/CalcTimeLogger.h"
@@ -52,6 +55,18 @@ TEST(CalcTimeLogger, TracesOnceWhenItsScopeEnds)
     const float first = timer.Elapsed();
     timer.Stop();
     EXPECT_GE(timer.Elapsed(), first);
+}
+
+TEST(DumpCoreDeathTest, SaysWhoAndWhenThenEndsAbnormally)
+{
+    EXPECT_EXIT(DumpCore(7, 123, 4), testing::KilledBySignal(SIGABRT), "dumping core");
+    // The number and clock go to standard output, before the end.
+    EXPECT_EXIT(
+        {
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            DumpCore(7, 123, 4);
+        },
+        testing::KilledBySignal(SIGABRT), "7:123.4 dumping core");
 }
 
 } // namespace

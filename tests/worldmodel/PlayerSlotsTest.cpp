@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <set>
 #include <utility>
 
@@ -207,6 +208,94 @@ TEST_F(PlayerSlotsTest, TheSecondLastPlayerOrTheBallMakesTheOffsideLine)
     EXPECT_EQ(m.IsOffside(100, 'l'), 0);
     EXPECT_EQ(m.IsOffside(-100, 'r'), 0);
     EXPECT_EQ(m.IsTeammateOffside(2), 0);
+}
+
+// Their offside line at 30, ours at -20, I stand at the centre.
+TEST_F(PlayerSlotsTest, TheOffsideHelpersTestPlayersAndPullPointsBack)
+{
+    m.use_offside = 1;
+    m.offside_active_area_size = 2.5f;
+    Held('r', 1, Vector(10, 0));
+    Held('r', 2, Vector(30, 5));
+    Held('r', 3, Vector(45, 0));
+    Held('r', 4, Vector(-25, 0));
+    Held('l', 2, Vector(-20, 0));
+    Held('l', 3, Vector(-40, 0));
+    Held('l', 7, Vector(31, 0));
+    Place(m.Ball, Vector(0, 0), 100);
+    m.UpdateOffsideLines();
+    ASSERT_FLOAT_EQ(m.TheirOffsideLineX, 30);
+
+    const struct {
+        char side;
+        int n;
+        int offside;
+    } players[] = {{'l', 7, 1}, {'l', 2, 0}, {'r', 4, 1}, {'r', 1, 0}, {'?', 7, 0}};
+    for (const auto& p : players)
+        EXPECT_EQ(m.IsPlayerOffside(p.side, p.n), p.offside) << p.side << p.n;
+    EXPECT_EQ(m.IsOpponentOffside(4), 1);
+    EXPECT_EQ(m.IsOpponentOffside(9), 0);
+    EXPECT_TRUE(trace.Contains("Can't tell if opponent offside--not valid"));
+    EXPECT_TRUE(trace.Contains("Can't tell offside if don't know the player's team"));
+
+    // Only a teammate offside near me counts.
+    EXPECT_EQ(m.FirstTeammateOffsideNearMe(), 0);
+    Me(Vector(29, 1), 100);
+    EXPECT_EQ(m.FirstTeammateOffsideNearMe(), 7);
+    Me(Vector(28, 1.6f), 100);
+    EXPECT_EQ(m.FirstTeammateOffsideNearMe(), 0) << "3.4 m away";
+
+    EXPECT_FLOAT_EQ(m.PullOnside(35), 30);
+    EXPECT_FLOAT_EQ(m.PullOnside(-5), -5);
+    EXPECT_EQ(m.PullOnside(Vector(40, 7)), Vector(30, 7));
+    const Rectangle across = m.PullOnside(Rectangle(20, 40, -5, 5));
+    EXPECT_FLOAT_EQ(across.left, 20);
+    EXPECT_FLOAT_EQ(across.right, 30);
+    const Rectangle beyond = m.PullOnside(Rectangle(35, 40, -5, 5));
+    EXPECT_FLOAT_EQ(beyond.left, 30);
+    EXPECT_FLOAT_EQ(beyond.right, 30);
+
+    m.use_offside = 0;
+    EXPECT_EQ(m.IsPlayerOffside('l', 7), 0);
+    EXPECT_EQ(m.IsOpponentOffside(4), 0);
+    EXPECT_EQ(m.FirstTeammateOffsideNearMe(), 0);
+    EXPECT_FLOAT_EQ(m.PullOnside(35), 35);
+}
+
+// The teamless list cannot outgrow the pool unless something wrote into it
+// twice; then one object is freed to bring it back, and when none can be
+// the overflow is reported and printed, not looped on.
+TEST_F(PlayerSlotsTest, ATeamlessListLongerThanThePoolIsCutBackOrReported)
+{
+    const auto fill = [&](char side, int unum) {
+        for (int i = 0; i < m.PoolSize(); ++i) {
+            PlayerObject& p = m.Players[i];
+            p.side = side;
+            p.unum = unum;
+            Place(p, Vector(static_cast<float>(i), 0), 100, i == 3 ? 0.5f : 1.0f);
+            m.TeamlessPlayers[i] = &p;
+        }
+        m.TeamlessPlayers[m.PoolSize()] = &m.Players[0];
+        m.TeamlessCount = m.PoolSize() + 1;
+        m.TeammateCount = m.OpponentCount = m.FreeCount = 0;
+    };
+    fill('?', 0);
+    m.SortTeamlessPlayers();
+    EXPECT_EQ(m.TeamlessCount, m.PoolSize());
+    EXPECT_EQ(m.FreeCount, 1);
+    EXPECT_EQ(m.FreePlayers[0], &m.Players[3]) << "the least confident goes";
+    EXPECT_FALSE(trace.Contains("Too many of teamless players"));
+
+    // Numbered objects of no known side cannot be forgotten.
+    fill('x', 4);
+    trace.Clear();
+    testing::internal::CaptureStdout();
+    m.SortTeamlessPlayers();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(trace.Contains("Should be able to forget a teamless player"));
+    EXPECT_TRUE(trace.Contains("Too many of teamless players 22"));
+    EXPECT_EQ(printed.rfind("5:100.0 4 1.0  ", 0), 0u) << printed;
+    EXPECT_EQ(m.TeamlessCount, m.PoolSize() + 1);
 }
 
 TEST_F(PlayerSlotsTest, NearestTeammateAndWhoHasTheBall)

@@ -243,4 +243,32 @@ TEST_F(SightInfoTest, TheSeenMarkerListKeepsItsBound)
     EXPECT_EQ(trace.Count("SeeMarker: no room"), 50);
 }
 
+// The intake operations the parser does not use: a marker by direction only
+// is kept with a report, one with its changes keeps them too.
+TEST_F(SightInfoTest, AMarkerByDirectionOrWithItsChangesIsTakenIn)
+{
+    const Time t(100, 0);
+    m.SeeMarkerChange(5, 12, -20, 0.3f, -0.5f, t);
+    const StationaryObject& seen = m.Markers[5];
+    EXPECT_EQ(seen.seen_change, 1);
+    EXPECT_FLOAT_EQ(seen.dist_change, 0.3f);
+    EXPECT_EQ(seen.change_time, t);
+    EXPECT_FLOAT_EQ(seen.seen_dist, 12);
+    EXPECT_FLOAT_EQ(seen.seen_dir, -20);
+    ASSERT_EQ(m.SeenMarkerCount, 1);
+    EXPECT_EQ(m.SeenMarkers[0], 5);
+
+    m.SeeMarkerAngle(7, 33, t);
+    EXPECT_FLOAT_EQ(m.Markers[7].seen_dir, 33);
+    EXPECT_EQ(m.SeenMarkerCount, 2);
+    EXPECT_TRUE(trace.Contains("Shouldn't process markers when using low quality -- no info"));
+
+    for (int bad : {-1, static_cast<int>(m.Markers.size())}) {
+        m.SeeMarkerChange(bad, 1, 0, 0, 0, t);
+        m.SeeMarkerAngle(bad, 0, t);
+    }
+    EXPECT_EQ(m.SeenMarkerCount, 2);
+    EXPECT_EQ(trace.Count("SeeMarker: no marker"), 4);
+}
+
 } // namespace
