@@ -4,10 +4,9 @@
 # (ctest -R '^Suite$'). The suites are listed when ctest runs, from the
 # program as last built, so new test files join without a CMake change.
 #
-# usage: qv_add_gtest_suites(TARGET [LONG] [TIMEOUT seconds] [LABELS label...])
-# LONG: every suite takes long, so ctest starts them first.
+# usage: qv_add_gtest_suites(TARGET [TIMEOUT seconds] [LABELS label...])
 function(qv_add_gtest_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "LONG" "TIMEOUT" "LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "LABELS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 300)
   endif()
@@ -15,7 +14,6 @@ function(qv_add_gtest_suites target)
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(qv_suites_binary [==[$<TARGET_FILE:${target}>]==])
 set(qv_suites_timeout ${arg_TIMEOUT})
-set(qv_suites_long ${arg_LONG})
 set(qv_suites_labels [==[${arg_LABELS}]==])
 include([==[${CMAKE_SOURCE_DIR}/cmake/GTestSuitesAtTestTime.cmake]==])
 ")

@@ -21,9 +21,9 @@ foreach(qv_line IN LISTS qv_lines)
     set(qv_suite "${CMAKE_MATCH_1}")
     add_test("${qv_suite}" "${qv_suites_binary}" "--gtest_filter=${qv_suite}.*")
     set_tests_properties("${qv_suite}" PROPERTIES TIMEOUT ${qv_suites_timeout})
-    # The fuzz suites and the programs' own run longest: started first, they
-    # do not finish last (ctest orders by the last run's times once it has one).
-    if(qv_suites_long OR qv_suite MATCHES "Fuzz")
+    # The fuzz suites run longest: started first, they do not finish last
+    # (ctest orders by the last run's times once it has one).
+    if(qv_suite MATCHES "Fuzz")
       set_tests_properties("${qv_suite}" PROPERTIES COST 1000)
     endif()
     if(qv_suites_labels)
