@@ -4,9 +4,9 @@
 # (ctest -R '^Suite$'). The suites are listed when ctest runs, from the
 # program as last built, so new test files join without a CMake change.
 #
-# usage: qv_add_gtest_suites(TARGET [TIMEOUT seconds] [LABELS label...])
+# usage: qv_add_gtest_suites(TARGET [TIMEOUT seconds])
 function(qv_add_gtest_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 300)
   endif()
@@ -14,7 +14,6 @@ function(qv_add_gtest_suites target)
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(qv_suites_binary [==[$<TARGET_FILE:${target}>]==])
 set(qv_suites_timeout ${arg_TIMEOUT})
-set(qv_suites_labels [==[${arg_LABELS}]==])
 include([==[${CMAKE_SOURCE_DIR}/cmake/GTestSuitesAtTestTime.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
