@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/BeginPositions.h"
+#include "support/BeginPositionsFile.h"
 #include "support/GameLog.h"
 #include "support/RealGame.h"
 #include "support/TextLog.h"
@@ -168,7 +168,7 @@ std::vector<std::string> CheckKickOffPositions(const std::vector<SideOfTeam>& si
                                                const std::string& formationFile)
 {
     std::vector<std::string> problems;
-    BeginPositions begin;
+    BeginPositionsFile begin;
     const bool haveBegin = begin.Read(formationFile);
     if (!haveBegin)
         problems.push_back("cannot compare with the begin positions: " + begin.Error());

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/BeginPositions.h"
+#include "support/BeginPositionsFile.h"
 #include "support/GameLog.h"
 #include "support/TempDir.h"
 #include "support/TextLog.h"
@@ -165,7 +165,7 @@ TEST(ServerLogs, TextLogLeavesOutCoachesAndTheTimeBeforeTheKickOff)
 
 TEST(ServerLogs, BeginPositionsAreTheLastSetBeforeTheEnd)
 {
-    BeginPositions begin;
+    BeginPositionsFile begin;
     ASSERT_TRUE(begin.Read(std::string(QV_TEST_DATA) + "/server-logs/beginpos.conf")) << begin.Error();
     EXPECT_EQ(begin.Of(1), (std::pair<double, double>{-49.5, 0}));
     EXPECT_EQ(begin.Of(9), (std::pair<double, double>{-0.4, 0}));

@@ -1,4 +1,4 @@
-#include "support/BeginPositions.h"
+#include "support/BeginPositionsFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-bool BeginPositions::Read(const std::string& path)
+bool BeginPositionsFile::Read(const std::string& path)
 {
     error.clear();
     std::ifstream in(path);

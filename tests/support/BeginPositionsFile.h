@@ -1,5 +1,5 @@
-#ifndef QUORVANE_TESTS_BEGINPOSITIONS_H
-#define QUORVANE_TESTS_BEGINPOSITIONS_H
+#ifndef QUORVANE_TESTS_BEGINPOSITIONSFILE_H
+#define QUORVANE_TESTS_BEGINPOSITIONSFILE_H
 
 #include <array>
 #include <string>
@@ -8,7 +8,7 @@
 // The team's before-kick-off positions as the formation file gives them: the last set of its
 // "[BeginPos]" section ("[BeginPos]", a count N, then N x 11 pairs "x y"), in the player's own
 // frame (own goal at negative x).
-class BeginPositions {
+class BeginPositionsFile {
 public:
     // False, with a reason in Error(), when the file or the section cannot be read.
     bool Read(const std::string& path);
