@@ -55,8 +55,8 @@ TEST(VisualDecisionReplay, EveryCycleLeavesOneViewAndOneNeckTurnWithTheNeckInRan
         memory->save_log = memory->save_sound_log = memory->save_action_log_level = 0;
         ReplayDriver driver(*memory);
         driver.TakeInitCommand(lines);
-        // The recorded client's own turns and dashes keep the own motion on the recorded sights.
-        driver.FollowRecordedMoves(lines);
+        // The recorded client's own commands keep the own motion on the recorded sights.
+        driver.FollowRecordedCommands(lines);
         // The player's first decision reads the team's formation file.
         std::snprintf(memory->formation_conf, sizeof(memory->formation_conf), "%s/../../team/formations.conf",
                       QV_TEST_DATA);
@@ -70,13 +70,14 @@ TEST(VisualDecisionReplay, EveryCycleLeavesOneViewAndOneNeckTurnWithTheNeckInRan
         Time lastSight = memory->LastSightTime;  // no sight yet
         ASSERT_TRUE(driver.Run(
             lines,
-            [&](const Memory& w, const std::vector<std::string>& sent) {
+            [&](const Memory& w, const std::vector<std::string>&) {
                 ++cycles;
                 const int cycle = w.CurrentTime.cycle;
                 int viewsNow = 0;
                 int necksNow = 0;
                 int mainsNow = 0;
-                for (const std::string& s : sent) {
+                // The decision's own, which the recorded commands replaced.
+                for (const std::string& s : driver.Decided()) {
                     viewsNow += StartsWith(s, "(change_view ") ? 1 : 0;
                     mainsNow += StartsWith(s, "(turn ") || StartsWith(s, "(dash ") || StartsWith(s, "(kick ") ? 1 : 0;
                     if (!StartsWith(s, "(turn_neck "))

@@ -180,9 +180,9 @@ TEST(AttentionMapReplayTest, EverySightOfARecordedGameMarksWhereTheNeckLooked)
     m->save_log = m->save_sound_log = m->save_action_log_level = 0;
     ReplayDriver driver(*m);
     driver.TakeInitCommand(lines);
-    // The decision now acts: the recorded client's own turns and dashes keep
-    // the own-motion model on the recorded sights.
-    driver.FollowRecordedMoves(lines);
+    // The decision now acts: the recorded client's own commands keep the
+    // own-motion model on the recorded sights.
+    driver.FollowRecordedCommands(lines);
     // The player's first decision reads the team's formation file.
     std::snprintf(m->formation_conf, sizeof(m->formation_conf), "%s", kShippedFormation.c_str());
 
@@ -205,11 +205,12 @@ TEST(AttentionMapReplayTest, EverySightOfARecordedGameMarksWhereTheNeckLooked)
                                }
                                ++sights;
                                EXPECT_EQ(vc.AttentionAt(neck), 1) << w.CurrentTime.cycle;
-                               EXPECT_EQ(vc.AttentionAt(neck + 43), 1) << w.CurrentTime.cycle;
-                               EXPECT_EQ(vc.AttentionAt(neck - 43), 1) << w.CurrentTime.cycle;
+                               // Whole-degree cells, marked up to 43.5 degrees off the neck.
+                               EXPECT_EQ(vc.AttentionAt(neck + 42), 1) << w.CurrentTime.cycle;
+                               EXPECT_EQ(vc.AttentionAt(neck - 42), 1) << w.CurrentTime.cycle;
                                const BallObject& ball = w.Ball;
                                if (ball.dir_time == w.LastSightTime &&
-                                   std::fabs(ball.seen_dir) <= 43) {
+                                   std::fabs(ball.seen_dir) <= 42) {
                                    ++balls;
                                    EXPECT_EQ(vc.AttentionAt(neck + ball.seen_dir), 1) << w.CurrentTime.cycle;
                                }
