@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <map>
 
 #include "runtime/GroundTruth.h"
 #include "support/GameLog.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr float kPositionTolerance = 1;
 constexpr float kBodyTolerance = 5;
 constexpr float kDistanceShare = 0.1f;
+constexpr double kRecentConfidence = 0.9;
 
 // The number after "key": from `from` on, before `end`; false when there is none.
 bool Number(const std::string& line, std::size_t from, std::size_t end, const char* key, double& value)
@@ -80,10 +83,13 @@ bool ParseWorldLine(const std::string& line, HeldWorld& w)
         const std::size_t close = line.find('}', at);
         HeldWorld::Player p;
         double number = 0;
+        double held = 0;
         if (close == std::string::npos || !Letter(line, at, close, "side", p.side) ||
-            !Number(line, at, close, "unum", number) || !Point(line, at, close, p.pos))
+            !Number(line, at, close, "unum", number) || !Point(line, at, close, p.pos) ||
+            !Number(line, at, close, "conf", held))
             return false;
         p.unum = static_cast<int>(number);
+        p.conf = static_cast<float>(held);
         w.players.push_back(p);
     }
     return true;
@@ -137,15 +143,20 @@ void WorldAccuracy::Add(const HeldWorld& held, const TrueWorld& truth)
                 match = &t;
             }
         }
-        if (match != nullptr)
-            players.Count(near(p.pos, PlayerFrame(match->pos, held.side)));
+        if (match == nullptr)
+            continue;
+        const bool ok = near(p.pos, PlayerFrame(match->pos, held.side));
+        players.Count(ok);
+        if (p.conf >= kRecentConfidence)
+            recentPlayers.Count(ok);
     }
 }
 
 WorldAccuracy& WorldAccuracy::operator+=(const WorldAccuracy& o)
 {
     for (auto [mine, theirs] : {std::pair<Share*, const Share*>{&position, &o.position}, {&body, &o.body},
-                                {&ball, &o.ball}, {&players, &o.players}}) {
+                                {&ball, &o.ball}, {&players, &o.players},
+                                {&recentPlayers, &o.recentPlayers}}) {
         mine->good += theirs->good;
         mine->all += theirs->all;
     }
@@ -154,9 +165,37 @@ WorldAccuracy& WorldAccuracy::operator+=(const WorldAccuracy& o)
 
 std::string WorldAccuracy::Text() const
 {
-    char text[200];
-    std::snprintf(text, sizeof(text), "position %5.1f %% of %d, body %5.1f %%, ball %5.1f %% of %d, players %5.1f %% of %d",
+    char text[240];
+    std::snprintf(text, sizeof(text),
+                  "position %5.1f %% of %d, body %5.1f %%, ball %5.1f %% of %d, players %5.1f %% of %d (recent "
+                  "%5.1f %% of %d)",
                   position.Percent(), position.all, body.Percent(), ball.Percent(), ball.all, players.Percent(),
-                  players.all);
+                  players.all, recentPlayers.Percent(), recentPlayers.all);
     return text;
+}
+
+bool AddWorldLog(const std::string& path, const GameLog& rcg, WorldAccuracy& accuracy, std::string& error)
+{
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::map<int, const ShowRecord*> shows;
+    for (const ShowRecord& r : rcg.Shows()) {
+        if (r.stop == 0)
+            shows.emplace(r.time, &r);
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        HeldWorld held;
+        if (!ParseWorldLine(line, held)) {
+            error = path + ":" + std::to_string(number) + ": not a world line";
+            return false;
+        }
+        const auto show = shows.find(held.cycle);
+        if (held.stopped == 0 && show != shows.end())
+            accuracy.Add(held, TrueWorld::Of(*show->second));
+    }
+    return true;
 }

@@ -16,6 +16,7 @@ struct HeldWorld {
         char side = '?'; // 'l', 'r' or '?' when the team was not seen
         int unum = 0;    // 0 when the number was not seen
         Vector pos;
+        float conf = 0;
     };
     int cycle = 0;
     int stopped = 0;
@@ -50,7 +51,9 @@ struct TrueWorld {
 // body within 5 degrees, the ball (when held) and each player held within
 // 1 m plus a tenth of its true distance from me, about the noise of a seen
 // distance. A player held without a number counts against the nearest one
-// of his team (of either team without it).
+// of his team (of either team without it). The recent players are those held
+// with a confidence of at least 0.9, seen or heard within about ten cycles:
+// in a live game the others are remembered from long ago.
 struct WorldAccuracy {
     struct Share {
         int good = 0;
@@ -66,6 +69,7 @@ struct WorldAccuracy {
     Share body;
     Share ball;
     Share players;
+    Share recentPlayers;
 
     // An update whose player the truth does not hold is left out.
     void Add(const HeldWorld& held, const TrueWorld& truth);
@@ -73,5 +77,13 @@ struct WorldAccuracy {
     // "position 100.0 % of 349, body ...".
     std::string Text() const;
 };
+
+class GameLog;
+
+// A player's world log of a game (one JSON line per update) against the
+// server's game log: every update in a step of running clock that the game
+// log holds. False, with a reason, when the file cannot be read or a line is
+// not such a JSON line.
+bool AddWorldLog(const std::string& path, const GameLog& rcg, WorldAccuracy& accuracy, std::string& error);
 
 #endif
