@@ -183,7 +183,8 @@ TEST(WorldReplayInvariants, HoldAfterEveryUpdate)
             heldPlayers += w.TeammateCount + w.OpponentCount + w.TeamlessCount;
             const std::string what = BrokenInvariant(w);
             if (broken.empty() && !what.empty())
-                broken = what + " at " + std::to_string(w.CurrentTime.cycle) + "." + std::to_string(w.CurrentTime.stopped);
+                broken =
+                    what + " at " + std::to_string(w.CurrentTime.cycle) + "." + std::to_string(w.CurrentTime.stopped);
         });
         EXPECT_EQ(broken, "") << trace;
         EXPECT_GT(updates, 0) << trace;
