@@ -30,7 +30,10 @@ if command -v clang++ >/dev/null; then
         corpus="$root/build/fuzz/seeds-$kind"
         rm -rf "$corpus"
         sh "$root/fuzz/make-corpus.sh" $([ "$kind" = hear ] && echo --heard) "$corpus" >/dev/null
-        "$root/build/fuzz/${kind}_fuzzer" -close_fd_mask=3 -max_len=4096 -runs=20000 "$corpus"
+        log="$root/build/fuzz/$kind.log"
+        "$root/build/fuzz/${kind}_fuzzer" -close_fd_mask=3 -max_len=4096 -runs=20000 "$corpus" 2>"$log" \
+            || { cat "$log"; exit 1; }
+        echo "${kind}_fuzzer: $(grep '^Done' "$log")"
     done
 fi
 
