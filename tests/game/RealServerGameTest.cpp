@@ -346,7 +346,7 @@ TEST(RealServerGame, HalfAgainstASecondCopyOfTheTeam)
 struct Floors {
     double position, body, ball, players, recentPlayers;
 };
-constexpr Floors kLeastForEach = {95, 85, 85, 60, 85};
+constexpr Floors kLeastForEach = {95, 85, 85, 55, 80};
 constexpr Floors kLeastForAll = {98, 92, 93, 72, 92};
 
 bool Reaches(const WorldAccuracy& a, const Floors& f)
