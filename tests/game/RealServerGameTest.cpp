@@ -262,8 +262,9 @@ Played& ThePlayed()
     return played;
 }
 
-// The one game the tests of this program look at, played on first use.
-Played& TheGame()
+// The one game the tests of this program look at, played on first use into
+// `folder` (empty: a fresh one under /tmp).
+Played& TheGame(const std::string& folder)
 {
     Played& played = ThePlayed();
     if (played.game)
@@ -273,13 +274,12 @@ Played& TheGame()
     settings.sourceDir = QV_REPO_DIR;
     settings.teamCommand = settings.sourceDir + "/scripts/start-team.sh";
     settings.playerName = std::filesystem::path(QV_PLAYER_BINARY).filename().string();
-    const char* folder = std::getenv(kGameFolderVariable);
-    settings.folder = folder != nullptr ? folder : "";
+    settings.folder = folder;
     played.game = std::make_unique<RealGame>(settings);
     RealGame& game = *played.game;
     std::filesystem::create_directory(game.File(kWorldLogs));
     game.AddTeamEnvironment(std::string(kWorldLogVariable) + "=" + game.File(kWorldLogs));
-    std::printf("game logs in %s (kept when a check fails)\n", game.Folder().c_str());
+    std::printf("game logs in %s%s\n", game.Folder().c_str(), folder.empty() ? " (kept when a check fails)" : "");
     const auto start = std::chrono::steady_clock::now();
     played.ok = game.Play();
     played.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -309,7 +309,8 @@ TEST(RealServerGame, HalfAgainstASecondCopyOfTheTeam)
 {
     if (!HaveServer())
         GTEST_SKIP() << "no simulation server: set RCSSSERVER to its binary or put rcssserver on the PATH";
-    Played& played = TheGame();
+    const char* folder = std::getenv(kGameFolderVariable);
+    Played& played = TheGame(folder != nullptr ? folder : "");
     RealGame& game = *played.game;
     KeepLogsOnFailure keepLogs{&game};
 
@@ -391,7 +392,8 @@ TEST(RealServerWorld, EveryPlayersWorldModelAgreesWithTheGameLog)
     KeepLogsOnFailure keepLogs{nullptr};
     std::string folder = played.game ? "" : KeptGame();
     if (folder.empty()) {
-        TheGame();
+        // Not into the kept folder: the logs of a game check that failed stay there.
+        TheGame("");
         keepLogs.game = played.game.get();
         ASSERT_TRUE(played.ok) << played.game->Error();
         folder = played.game->Folder();
