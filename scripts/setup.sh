@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(g++ cmake make)
 case "${1:-}" in
     "") ;;
-    --tests) packages+=(libgtest-dev libbenchmark-dev) ;;
+    # clang and its runtime build the fuzz targets (libFuzzer).
+    --tests) packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-dev) ;;
     *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
 esac
 missing=()

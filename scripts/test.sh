@@ -20,6 +20,23 @@ echo "== plain tests: the programs themselves =="
 echo "== plain tests: a real game, alone (skipped without a server) =="
 (cd "$root/build/plain" && ctest --output-on-failure -L game)
 
+# The fuzz targets with clang, when it is there, so that the way to fuzz
+# longer keeps building: built, and a short run of each on its seeds.
+if command -v clang++ >/dev/null; then
+    echo "== fuzz targets (clang) =="
+    CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -DQV_TESTS=OFF >/dev/null
+    cmake --build "$root/build/fuzz" -j "$jobs" --target parse_fuzzer hear_fuzzer
+    for kind in parse hear; do
+        corpus="$root/build/fuzz/seeds-$kind"
+        rm -rf "$corpus"
+        sh "$root/fuzz/make-corpus.sh" $([ "$kind" = hear ] && echo --heard) "$corpus" >/dev/null
+        log="$root/build/fuzz/$kind.log"
+        "$root/build/fuzz/${kind}_fuzzer" -close_fd_mask=3 -max_len=4096 -runs=20000 "$corpus" 2>"$log" \
+            || { cat "$log"; exit 1; }
+        echo "${kind}_fuzzer: $(grep '^Done' "$log")"
+    done
+fi
+
 # Timings are reported from the plain build only; sanitizers would distort them.
 echo "== benchmarks (plain build) =="
 "$root/build/plain/quorvane_bench" --benchmark_min_time=0.05

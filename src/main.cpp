@@ -1,8 +1,10 @@
 #include "behaviour/TeamProviders.h"
 #include "runtime/Agent.h"
+#include "runtime/WorldLog.h"
 
 int main(int argc, char** argv)
 {
     RegisterTeamProviders();
+    StartWorldLogFromEnvironment();
     return PlayerMain(argc, argv);
 }

@@ -6,13 +6,6 @@
 #include "runtime/Memory.h"
 #include "utility/NumericUtils.h"
 
-namespace {
-
-// The ball speed of a pass to a teammate who stays where he is.
-constexpr float kStandingPassSpeed = 1.4f;
-
-} // namespace
-
 Vector PlayPosition::GetSmartPassPoint(int n, float& speed)
 {
     return SmartPassPoint(n, speed, 2, 2.0f, 3, false);

@@ -101,6 +101,16 @@ void SetCycleDecision(CycleDecision decision)
     gDecision = decision != nullptr ? decision : NoDecision;
 }
 
+CycleDecision RegisteredCycleDecision()
+{
+    return gDecision;
+}
+
+void SendQueuedCommands()
+{
+    SendPending(*Mem);
+}
+
 void sigio_handler()
 {
     Memory& m = *Mem;

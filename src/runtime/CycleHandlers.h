@@ -16,5 +16,10 @@ extern int SilentTicks;
 // replay may put one of its own here; nullptr restores deciding nothing.
 using CycleDecision = void (*)();
 void SetCycleDecision(CycleDecision decision);
+// The one registered now, for a replay that wraps it.
+CycleDecision RegisteredCycleDecision();
+
+// Sends what is queued in the command slots, as a tick does after deciding.
+void SendQueuedCommands();
 
 #endif

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "runtime/Agent.h"
 #include "runtime/CycleHandlers.h"
@@ -58,39 +59,141 @@ void ReplayDriver::TakeInitCommand(const std::vector<TraceLine>& lines)
     }
 }
 
-void ReplayDriver::FollowRecordedMoves(const std::vector<TraceLine>& lines)
+namespace {
+
+// The driver whose Run is wrapping the decision now.
+ReplayDriver* gFollowing = nullptr;
+
+int ViewWidthOf(const char* word)
 {
-    recordedMoves.clear();
-    int cycle = -1;
+    if (std::strcmp(word, "narrow") == 0)
+        return VW_Narrow;
+    if (std::strcmp(word, "normal") == 0)
+        return VW_Normal;
+    return std::strcmp(word, "wide") == 0 ? VW_Wide : VW_Unknown;
+}
+
+// Counts the server's steps as their body sensors come in; the body sensor
+// that answers the client's own request is no step of its own.
+struct StepCounter {
+    int steps = 0;
+    bool requested = false;
+
+    // True when this line begins a new step.
+    bool Take(const TraceLine& line)
+    {
+        if (line.direction == '>') {
+            requested = requested || line.text == "(sense_body)";
+            return false;
+        }
+        if (line.text.rfind("(sense_body ", 0) != 0)
+            return false;
+        if (requested) {
+            requested = false;
+            return false;
+        }
+        ++steps;
+        return true;
+    }
+};
+
+} // namespace
+
+void ReplayDriver::FollowRecordedCommands(const std::vector<TraceLine>& lines)
+{
+    following = true;
+    recorded.clear();
+    StepCounter counter;
     for (const TraceLine& line : lines) {
-        if (line.direction == '<' && line.text.rfind("(sense_body ", 0) == 0)
-            cycle = atoi(line.text.c_str() + 12);
-        if (line.direction != '>' || cycle < 0)
+        counter.Take(line);
+        if (line.direction != '>')
             continue;
-        Command c;
-        if (ParseRecordedMove(line.text, c))
-            recordedMoves[cycle] = c;
+        if (ParseRecordedCommand(line.text, scratch) != Slot::None)
+            recorded.push_back({counter.steps, line.text});
     }
 }
 
-bool ReplayDriver::ParseRecordedMove(const std::string& text, Command& c)
+ReplayDriver::Slot ReplayDriver::ParseRecordedCommand(const std::string& text, Command& c)
 {
-    float value = 0;
-    float direction = 0;
-    const int dash = sscanf(text.c_str(), "(dash %f %f", &value, &direction);
-    if (dash >= 1) {
+    const char* s = text.c_str();
+    float a = 0;
+    float b = 0;
+    char width[8] = "";
+    char quality[8] = "";
+    Slot slot = Slot::Main;
+    int n = 0;
+    c = Command();
+    if ((n = sscanf(s, "(dash %f %f", &a, &b)) >= 1) {
         c.type = CMD_dash;
         // A backward dash goes out as a forward power at 180 degrees; the
         // own-motion model takes it as a negative power.
-        c.power = dash == 2 && std::fabs(direction) == 180 ? -value : value;
-    } else if (sscanf(text.c_str(), "(turn %f)", &value) == 1) {
+        c.power = n == 2 && std::fabs(b) == 180 ? -a : a;
+    } else if (sscanf(s, "(turn_neck %f)", &a) == 1) {
+        c.type = CMD_turn_neck;
+        c.angle = a;
+        slot = Slot::Neck;
+    } else if (sscanf(s, "(turn %f)", &a) == 1) {
         c.type = CMD_turn;
-        c.angle = value;
+        c.angle = a;
+    } else if (sscanf(s, "(kick %f %f)", &a, &b) == 2) {
+        c.type = CMD_kick;
+        c.power = a;
+        c.angle = b;
+    } else if (sscanf(s, "(move %f %f)", &a, &b) == 2) {
+        c.type = CMD_move;
+        c.x = a;
+        c.y = b;
+    } else if (sscanf(s, "(tackle %f", &a) == 1) {
+        c.type = CMD_tackle;
+        c.power = a;
+    } else if (sscanf(s, "(catch %f)", &a) == 1) {
+        c.type = CMD_catch;
+        c.angle = a;
+    } else if (sscanf(s, "(change_view %7[a-z] %7[a-z])", width, quality) == 2 && ViewWidthOf(width) != VW_Unknown &&
+               (std::strcmp(quality, "high") == 0 || std::strcmp(quality, "low") == 0)) {
+        c.type = CMD_change_view;
+        c.view_width = ViewWidthOf(width);
+        c.view_quality = quality[0] == 'h' ? VQ_High : VQ_Low;
+        slot = Slot::View;
     } else {
-        return false;
+        return Slot::None;
     }
-    snprintf(c.text, sizeof(c.text), "%s", text.c_str());
-    return true;
+    snprintf(c.text, sizeof(c.text), "%s", s);
+    return slot;
+}
+
+void ReplayDriver::TakeOutDecided()
+{
+    decided.clear();
+    for (Command* slot : {m.CurrentCommand, &m.NeckCommand, &m.ViewCommand}) {
+        if (!slot->Valid())
+            continue;
+        decided.push_back(slot->text);
+        slot->type = CMD_none;
+    }
+}
+
+bool ReplayDriver::QueueRecorded()
+{
+    bool any = false;
+    for (; nextRecorded < recorded.size() && recorded[nextRecorded].afterSteps <= stepsFed; ++nextRecorded) {
+        const Slot which = ParseRecordedCommand(recorded[nextRecorded].text, scratch);
+        Command& slot = which == Slot::Main ? *m.CurrentCommand : which == Slot::Neck ? m.NeckCommand : m.ViewCommand;
+        slot = scratch;
+        slot.time = m.CurrentTime;
+        if (slot.type == CMD_move)
+            m.MoveTarget = Vector(slot.x, slot.y);
+        any = true;
+    }
+    return any;
+}
+
+void ReplayDriver::DecideAndFollow()
+{
+    ReplayDriver& d = *gFollowing;
+    d.decision();
+    d.TakeOutDecided();
+    d.QueueRecorded();
 }
 
 void ReplayDriver::Tick(const WorldUpdate& onUpdate)
@@ -102,19 +205,34 @@ void ReplayDriver::Tick(const WorldUpdate& onUpdate)
         return;
     if (onUpdate)
         onUpdate(m, channel.sent);
-    const auto move = recordedMoves.find(m.CurrentTime.cycle);
-    if (move != recordedMoves.end() && movedCycle != m.CurrentTime.cycle) {
-        movedCycle = m.CurrentTime.cycle;
-        *m.CurrentCommand = move->second;
-        m.CurrentCommand->time = m.CurrentTime;
-        m.send_action();
-    }
 }
 
 bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& onUpdate, std::string& error)
 {
     Mem = &m;
     ResetMessageParser();
+    // The recorded commands take the decision's place from inside it, before
+    // the tick sends: the player's bookkeeping of what it sent sees them only.
+    struct Wrap {
+        ReplayDriver& d;
+        explicit Wrap(ReplayDriver& driver) : d(driver)
+        {
+            if (!d.following)
+                return;
+            d.decision = RegisteredCycleDecision();
+            gFollowing = &d;
+            SetCycleDecision(DecideAndFollow);
+        }
+        ~Wrap()
+        {
+            if (!d.following)
+                return;
+            SetCycleDecision(d.decision);
+            gFollowing = nullptr;
+        }
+    } wrap(*this);
+    nextRecorded = 0;
+    stepsFed = 0;
     std::size_t next = 0;
     double start = 0;
     int result = 2;
@@ -135,14 +253,20 @@ bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& o
     }
 
     double nextTick = start + m.TimerIntervalMSec;
+    StepCounter counter;
     for (; next < lines.size(); ++next) {
         const TraceLine& line = lines[next];
+        const bool newStep = counter.Take(line);
         if (line.direction != '<')
             continue;
         while (nextTick <= line.ms && m.Alive) {
             Tick(onUpdate);
             nextTick += m.TimerIntervalMSec;
         }
+        // A step without a decision still ran the commands sent in it.
+        if (newStep && QueueRecorded())
+            SendQueuedCommands();
+        stepsFed = counter.steps;
         channel.incoming.push_back(line.text);
         sigio_handler();
     }
@@ -150,4 +274,27 @@ bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& o
     while (m.Alive)
         Tick(onUpdate);
     return true;
+}
+
+bool ReplayTraceFile(const std::string& path, const std::vector<std::string>& options, const ReplayUpdate& onUpdate,
+                     std::string& error)
+{
+    std::vector<TraceLine> lines;
+    if (!ReadTrace(path, lines, error))
+        return false;
+    auto memory = std::make_unique<Memory>();
+    memory->save_log = memory->save_sound_log = memory->save_action_log_level = 0;
+    ReplayDriver driver(*memory);
+    driver.TakeInitCommand(lines);
+    driver.FollowRecordedCommands(lines);
+    // The option reader skips the first word, a program's name.
+    std::vector<const char*> words = {path.c_str()};
+    for (const std::string& option : options)
+        words.push_back(option.c_str());
+    memory->GetOptions(static_cast<int>(words.size()), words.data());
+    const bool ok = driver.Run(
+        lines, [&](const Memory& m, const std::vector<std::string>& sent) { onUpdate(m, sent, driver.Decided()); },
+        error);
+    Mem = nullptr;
+    return ok;
 }

@@ -53,9 +53,23 @@ void AppendEscaped(std::string& out, const std::string& text)
     out += '"';
 }
 
+// "name":["text",...]
+void AppendTexts(std::string& out, const char* name, const std::vector<std::string>& texts)
+{
+    out += '"';
+    out += name;
+    out += "\":[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendEscaped(out, texts[i]);
+    }
+    out += ']';
+}
+
 } // namespace
 
-std::string WorldJson(const Memory& m, const std::vector<std::string>& sent)
+std::string WorldJson(const Memory& m, const std::vector<std::string>& sent, const std::vector<std::string>& decided)
 {
     char head[160];
     snprintf(head, sizeof(head), "{\"cycle\":%d,\"stopped\":%d,\"side\":\"%c\",\"unum\":%d,\"playmode\":%d,",
@@ -91,12 +105,9 @@ std::string WorldJson(const Memory& m, const std::vector<std::string>& sent)
     players(m.TeamlessPlayers, m.TeamlessCount);
     out += "],";
 
-    out += "\"sent\":[";
-    for (std::size_t i = 0; i < sent.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendEscaped(out, sent[i]);
-    }
-    out += "]}";
+    AppendTexts(out, "sent", sent);
+    out += ',';
+    AppendTexts(out, "decided", decided);
+    out += '}';
     return out;
 }

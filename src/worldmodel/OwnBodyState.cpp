@@ -151,6 +151,22 @@ void PlayerInfo::UpdateOwnState(const Time& t)
         return;
     }
 
+    // One step of my own motion from OwnPosTime to `next`.
+    auto step = [&](const Time& next) {
+        if (CommandSent && LastCommandSentAt(OwnPosTime))
+            UpdateFromAction(OwnPosTime);
+        OwnPosTime = next;
+        if (MyPosValid() && MyVelValid())
+            OwnPos += OwnVel;
+        UpdateOwnVelocity(t);
+        OwnPosConf *= conf_decay;
+    };
+    // The clock has run again since a stopped step: the walk below cannot
+    // cross the stop, so the step out of it is taken here, with my last
+    // command of the stop; else a turn while waiting for the kick-off was
+    // lost and my state stood still until the next sight.
+    if (OwnPosTime.stopped > 0 && t.stopped == 0 && OwnPosTime.cycle < t.cycle)
+        step(Time(OwnPosTime.cycle + 1, 0));
     for (int steps = 0; OwnPosTime < t && (OwnPosTime.cycle >= t.cycle || OwnPosTime.stopped <= t.stopped);
          ++steps) {
         if (steps >= kMaxOwnStateSteps) {
@@ -159,13 +175,9 @@ void PlayerInfo::UpdateOwnState(const Time& t)
             OwnPosTime = t;
             return;
         }
-        if (CommandSent && LastCommandSentAt(OwnPosTime))
-            UpdateFromAction(OwnPosTime);
-        ++OwnPosTime;
-        if (MyPosValid() && MyVelValid())
-            OwnPos += OwnVel;
-        UpdateOwnVelocity(t);
-        OwnPosConf *= conf_decay;
+        Time next = OwnPosTime;
+        ++next;
+        step(next);
     }
 }
 

@@ -4,14 +4,19 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/WorldLog.h"
 #include "support/BeginPositionsFile.h"
 #include "support/GameLog.h"
 #include "support/RealGame.h"
 #include "support/TextLog.h"
+#include "support/WorldAccuracy.h"
 
 namespace {
 
@@ -38,6 +43,8 @@ constexpr double kBeginPositionTolerance = 1.0;
 // At a kick-off the referee puts every player of the other side who stands
 // in the centre circle onto its edge: the circle's radius plus his own size.
 constexpr double kKickOffClearDistance = 9.15 + 0.3;
+// The least updates a player must log in the half.
+constexpr int kLeastUpdates = 250;
 
 struct SideOfTeam {
     char side;
@@ -235,32 +242,80 @@ void PrintSummary(const RealGame& game, const std::vector<SideOfTeam>& sides, co
     std::fflush(stdout);
 }
 
+// With this set (ctest sets it) the game is played into that folder and
+// kept there, so that a later run of the world-model check reads the same
+// game instead of playing another.
+constexpr const char* kGameFolderVariable = "QV_GAME_FOLDER";
+// Written into the folder once its game was played to the end.
+constexpr const char* kFinishedMark = "finished";
+constexpr const char* kWorldLogs = "world";
+
+struct Played {
+    std::unique_ptr<RealGame> game;
+    bool ok = false;
+    double seconds = 0;
+};
+
+Played& ThePlayed()
+{
+    static Played played;
+    return played;
+}
+
+// The one game the tests of this program look at, played on first use into
+// `folder` (empty: a fresh one under /tmp).
+Played& TheGame(const std::string& folder)
+{
+    Played& played = ThePlayed();
+    if (played.game)
+        return played;
+    RealGame::Settings settings;
+    settings.server = RealGame::FindServer();
+    settings.sourceDir = QV_REPO_DIR;
+    settings.teamCommand = settings.sourceDir + "/scripts/start-team.sh";
+    settings.playerName = std::filesystem::path(QV_PLAYER_BINARY).filename().string();
+    settings.folder = folder;
+    played.game = std::make_unique<RealGame>(settings);
+    RealGame& game = *played.game;
+    std::filesystem::create_directory(game.File(kWorldLogs));
+    game.AddTeamEnvironment(std::string(kWorldLogVariable) + "=" + game.File(kWorldLogs));
+    std::printf("game logs in %s%s\n", game.Folder().c_str(), folder.empty() ? " (kept when a check fails)" : "");
+    const auto start = std::chrono::steady_clock::now();
+    played.ok = game.Play();
+    played.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (played.ok)
+        std::ofstream(game.File(kFinishedMark)) << "played by " << QV_PLAYER_BINARY << "\n";
+    return played;
+}
+
+// Keeps the logs of the game when the test that looks at it fails.
+struct KeepLogsOnFailure {
+    RealGame* game;
+    ~KeepLogsOnFailure()
+    {
+        if (game != nullptr && ::testing::Test::HasFailure())
+            game->KeepFolder();
+    }
+};
+
+bool HaveServer()
+{
+    return !RealGame::FindServer().empty();
+}
+
 // The team command's eleven players against a second copy of the team for one half on the real
 // server, with what must hold in every game.
 TEST(RealServerGame, HalfAgainstASecondCopyOfTheTeam)
 {
-    RealGame::Settings settings;
-    settings.server = RealGame::FindServer();
-    if (settings.server.empty())
+    if (!HaveServer())
         GTEST_SKIP() << "no simulation server: set RCSSSERVER to its binary or put rcssserver on the PATH";
-    settings.sourceDir = QV_REPO_DIR;
-    settings.teamCommand = settings.sourceDir + "/scripts/start-team.sh";
-    settings.playerName = std::filesystem::path(QV_PLAYER_BINARY).filename().string();
+    const char* folder = std::getenv(kGameFolderVariable);
+    Played& played = TheGame(folder != nullptr ? folder : "");
+    RealGame& game = *played.game;
+    KeepLogsOnFailure keepLogs{&game};
 
-    const auto start = std::chrono::steady_clock::now();
-    RealGame game(settings);
-    std::printf("game logs in %s (kept when a check fails)\n", game.Folder().c_str());
-    struct KeepLogsOnFailure {
-        RealGame& game;
-        ~KeepLogsOnFailure()
-        {
-            if (::testing::Test::HasFailure())
-                game.KeepFolder();
-        }
-    } keepLogs{game};
-
-    ASSERT_TRUE(game.Play()) << game.Error();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(played.ok) << game.Error();
+    const double seconds = played.seconds;
     GameLog rcg;
     TextLog rcl;
     ASSERT_TRUE(rcg.Read(game.File("game.rcg"))) << rcg.Error();
@@ -279,9 +334,106 @@ TEST(RealServerGame, HalfAgainstASecondCopyOfTheTeam)
                                      "95 % of the play_on cycles, never two in a step:"
                                   << Join(commands);
     const std::vector<std::string> kickOff =
-        CheckKickOffPositions(sides, rcg, settings.sourceDir + "/team/formations.conf");
+        CheckKickOffPositions(sides, rcg, std::string(QV_REPO_DIR) + "/team/formations.conf");
     EXPECT_TRUE(kickOff.empty()) << "at the first kick-off every player stands in its own half at its begin position:"
                                  << Join(kickOff);
+}
+
+// The least shares of world updates that agree with the server, in per cent
+// (see WorldAccuracy). Under the replay's: a live player turns by up to 180
+// degrees at once, and the server's noise of up to a tenth of the turn
+// stays in his body until the next sight; the referee places the ball at
+// set plays; and of 21 moving players he sees about a third at a time.
+struct Floors {
+    double position, body, ball, players, recentPlayers;
+};
+constexpr Floors kLeastForEach = {95, 85, 85, 55, 80};
+constexpr Floors kLeastForAll = {98, 92, 93, 72, 92};
+
+bool Reaches(const WorldAccuracy& a, const Floors& f)
+{
+    return a.position.Percent() >= f.position && a.body.Percent() >= f.body && a.ball.Percent() >= f.ball &&
+           a.players.Percent() >= f.players && a.recentPlayers.Percent() >= f.recentPlayers;
+}
+
+std::string FloorsText(const Floors& f)
+{
+    return Fixed(f.position, 0) + " % of the updates (position), " + Fixed(f.body, 0) + " % (body), " +
+           Fixed(f.ball, 0) + " % (ball), " + Fixed(f.players, 0) + " % of the players held and " +
+           Fixed(f.recentPlayers, 0) + " % of those seen lately";
+}
+
+// The folder of a finished game that an earlier run kept, played by this
+// player binary; empty when there is none.
+std::string KeptGame()
+{
+    const char* folder = std::getenv(kGameFolderVariable);
+    if (folder == nullptr)
+        return "";
+    const std::filesystem::path mark = std::filesystem::path(folder) / kFinishedMark;
+    std::error_code none;
+    const auto played = std::filesystem::last_write_time(mark, none);
+    if (none)
+        return "";
+    const auto built = std::filesystem::last_write_time(QV_PLAYER_BINARY, none);
+    return !none && played >= built ? folder : "";
+}
+
+// Every player's world model against the server's game log of the same
+// game, cycle by cycle: his own place and direction, the ball and the
+// players he holds, each with a floor a little under what the replay of the
+// recorded traces reaches, since a live game moves more (kicks, collisions,
+// refused dashes) than a recording.
+TEST(RealServerWorld, EveryPlayersWorldModelAgreesWithTheGameLog)
+{
+    if (!HaveServer())
+        GTEST_SKIP() << "no simulation server: set RCSSSERVER to its binary or put rcssserver on the PATH";
+    Played& played = ThePlayed();
+    KeepLogsOnFailure keepLogs{nullptr};
+    std::string folder = played.game ? "" : KeptGame();
+    if (folder.empty()) {
+        // Not into the kept folder: the logs of a game check that failed stay there.
+        TheGame("");
+        keepLogs.game = played.game.get();
+        ASSERT_TRUE(played.ok) << played.game->Error();
+        folder = played.game->Folder();
+    }
+    GameLog rcg;
+    ASSERT_TRUE(rcg.Read(folder + "/game.rcg")) << rcg.Error();
+    ASSERT_FALSE(rcg.Shows().empty()) << "the game log has no show record: the game never kicked off";
+
+    std::printf("world models against the game log in %s\n"
+                "  side team   unum  position       body     ball             players          recent\n",
+                folder.c_str());
+    WorldAccuracy all;
+    std::vector<std::string> problems;
+    for (const auto& [side, team] : {std::pair<char, std::string>{'l', rcg.LeftTeam()}, {'r', rcg.RightTeam()}}) {
+        for (int unum = 1; unum <= kTeamSize; ++unum) {
+            const std::string name = team + " " + std::to_string(unum);
+            WorldAccuracy a;
+            std::string error;
+            if (!AddWorldLog(folder + "/" + kWorldLogs + "/" + team + "-" + std::to_string(unum) + ".jsonl", rcg, a,
+                             error)) {
+                problems.push_back(name + ": " + error);
+                continue;
+            }
+            std::printf("  %c    %-6s %4d  %5.1f %% %4d  %5.1f %%  %5.1f %% %4d  %5.1f %% %5d  %5.1f %% %5d\n", side,
+                        team.c_str(), unum, a.position.Percent(), a.position.all, a.body.Percent(), a.ball.Percent(),
+                        a.ball.all, a.players.Percent(), a.players.all, a.recentPlayers.Percent(),
+                        a.recentPlayers.all);
+            all += a;
+            if (a.position.all < kLeastUpdates)
+                problems.push_back(name + " logged only " + std::to_string(a.position.all) + " updates");
+            if (!Reaches(a, kLeastForEach))
+                problems.push_back(name + ": " + a.Text());
+        }
+    }
+    std::printf("  all: %s\n", all.Text().c_str());
+    std::fflush(stdout);
+    EXPECT_TRUE(problems.empty()) << "each player's world model agrees with the server in at least "
+                                  << FloorsText(kLeastForEach) << ":" << Join(problems);
+    EXPECT_TRUE(Reaches(all, kLeastForAll)) << "all players' world models together agree with the server in at least "
+                                            << FloorsText(kLeastForAll) << "; they reach " << all.Text();
 }
 
 } // namespace

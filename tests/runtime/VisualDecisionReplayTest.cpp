@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,19 +46,7 @@ TEST(VisualDecisionReplay, EveryCycleLeavesOneViewAndOneNeckTurnWithTheNeckInRan
     const char* files[] = {"v9-left1-goalie.txt", "v9-left2-kicker.txt", "v9-right2-player.txt"};
     for (const char* file : files) {
         SCOPED_TRACE(file);
-        std::vector<TraceLine> lines;
-        std::string error;
-        ASSERT_TRUE(ReadTrace(std::string(QV_TEST_DATA) + "/server-traces/" + file, lines, error)) << error;
         TheVisualControl = VisualControl();
-        auto memory = std::make_unique<Memory>();
-        memory->save_log = memory->save_sound_log = memory->save_action_log_level = 0;
-        ReplayDriver driver(*memory);
-        driver.TakeInitCommand(lines);
-        // The recorded client's own turns and dashes keep the own motion on the recorded sights.
-        driver.FollowRecordedMoves(lines);
-        // The player's first decision reads the team's formation file.
-        std::snprintf(memory->formation_conf, sizeof(memory->formation_conf), "%s/../../team/formations.conf",
-                      QV_TEST_DATA);
         WholeTeam team;
         DecisionOverride decision(DecideAndLook);
 
@@ -67,16 +54,21 @@ TEST(VisualDecisionReplay, EveryCycleLeavesOneViewAndOneNeckTurnWithTheNeckInRan
         int necks = 0;
         int views = 0;
         int sights = 0;
-        Time lastSight = memory->LastSightTime;  // no sight yet
-        ASSERT_TRUE(driver.Run(
-            lines,
-            [&](const Memory& w, const std::vector<std::string>& sent) {
+        Time lastSight;  // a fresh world model's: no sight yet
+        std::string error;
+        // The recorded client's own commands keep the own motion on the
+        // recorded sights; the first decision reads the team's formation file.
+        ASSERT_TRUE(ReplayTraceFile(
+            std::string(QV_TEST_DATA) + "/server-traces/" + file,
+            {"-formation_conf", std::string(QV_TEST_DATA) + "/../../team/formations.conf"},
+            [&](const Memory& w, const std::vector<std::string>&, const std::vector<std::string>& decided) {
                 ++cycles;
                 const int cycle = w.CurrentTime.cycle;
                 int viewsNow = 0;
                 int necksNow = 0;
                 int mainsNow = 0;
-                for (const std::string& s : sent) {
+                // The decision's own, which the recorded commands replaced.
+                for (const std::string& s : decided) {
                     viewsNow += StartsWith(s, "(change_view ") ? 1 : 0;
                     mainsNow += StartsWith(s, "(turn ") || StartsWith(s, "(dash ") || StartsWith(s, "(kick ") ? 1 : 0;
                     if (!StartsWith(s, "(turn_neck "))
@@ -110,7 +102,6 @@ TEST(VisualDecisionReplay, EveryCycleLeavesOneViewAndOneNeckTurnWithTheNeckInRan
             },
             error))
             << error;
-        Mem = nullptr;
         EXPECT_GT(cycles, 90);
         EXPECT_GT(sights, 50);
         // The body's own turns toward the ball do part of the looking, and

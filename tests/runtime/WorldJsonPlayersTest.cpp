@@ -28,7 +28,7 @@ TEST(WorldJsonPlayers, ListsEveryHeldPlayerWithAValidPosition)
     EXPECT_NE(line.find("\"players\":[{\"side\":\"r\",\"unum\":4,\"x\":-20.0000,\"y\":3.0000,\"conf\":0.9000},"
                         "{\"side\":\"l\",\"unum\":0,\"x\":15.0000,\"y\":-6.0000,\"conf\":1.0000},"
                         "{\"side\":\"?\",\"unum\":0,\"x\":40.0000,\"y\":0.0000,\"conf\":0.7500}],"
-                        "\"sent\":[\"(dash 50.00)\"]}"),
+                        "\"sent\":[\"(dash 50.00)\"],\"decided\":[]}"),
               std::string::npos)
         << line;
 }

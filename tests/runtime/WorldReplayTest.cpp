@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +14,10 @@
 #include "runtime/GroundTruth.h"
 #include "runtime/Memory.h"
 #include "runtime/ReplayDriver.h"
-#include "utility/NumericUtils.h"
+#include "runtime/WorldJson.h"
+#include "support/Providers.h"
+#include "support/TempDir.h"
+#include "support/WorldAccuracy.h"
 #include "worldmodel/MarkerId.h"
 
 namespace {
@@ -32,6 +36,14 @@ const std::map<std::string, RecordedGame> kTruthOf = {
     {"v9-synch-left3-player.txt", {"v9-synch-left3-player-truth.txt", 5}},
 };
 
+// The least shares of updates in which the replay agreed with the server,
+// in per cent, a little under what it reaches (the first sight after the
+// kick-off, and a right-side player's body before his first sight, miss).
+constexpr double kLeastPosition = 98;
+constexpr double kLeastBody = 97;
+constexpr double kLeastBall = 97;
+constexpr double kLeastPlayers = 88;
+
 std::vector<std::string> TraceFiles()
 {
     std::vector<std::string> names;
@@ -44,60 +56,23 @@ std::vector<std::string> TraceFiles()
     return names;
 }
 
-// What one world update held, beside what the server really had.
-struct Sample {
-    int cycle = 0;
-    bool newSight = false;   // this update consumed a sight
-    bool ballSeen = false;   // and the ball was in it, with a distance
-    float posError = 0;
-    float bodyError = 0;
-    float ballError = 0;
-    float ballDistance = 0;  // true distance from me to the ball
-    bool localised = false;
-    bool lowQuality = false;  // a sight without distances
-};
+// The replay tool's own run of a trace, decision included, from the team
+// folder as the tool runs; each update as the JSON line it prints, and the
+// world model itself.
+using Update = std::function<void(const Memory&, const std::string& json)>;
 
-std::vector<Sample> Replay(const std::string& trace, const std::map<int, TruthCycle>& truth)
+void ReplayAsTheTool(const std::string& trace, const Update& onUpdate)
 {
-    std::vector<TraceLine> lines;
+    WholeTeam team;
+    WorkingDir teamFolder(std::string(QV_REPO_DIR) + "/team");
     std::string error;
-    EXPECT_TRUE(ReadTrace(kTraces + trace, lines, error)) << error;
-    auto m = std::make_unique<Memory>();
-    m->save_log = m->save_sound_log = m->save_action_log_level = 0;
-    ReplayDriver driver(*m);
-    driver.TakeInitCommand(lines);
-
-    driver.FollowRecordedMoves(lines);
-    std::vector<Sample> samples;
-    Time lastSight = m->LastSightTime;  // no sight is taken before the first decision
-    EXPECT_TRUE(driver.Run(lines,
-                           [&](const Memory& w, const std::vector<std::string>&) {
-                               const auto it = truth.find(w.CurrentTime.cycle);
-                               if (it == truth.end())
-                                   return;
-                               const TruthPlayer* me = it->second.Find(w.MySide, w.MyNumber);
-                               if (me == nullptr)
-                                   return;
-                               Sample s;
-                               s.cycle = w.CurrentTime.cycle;
-                               s.newSight = w.LastSightTime != lastSight;
-                               lastSight = w.LastSightTime;
-                               s.ballSeen = s.newSight && w.Ball.dist_time == w.LastSightTime;
-                               s.localised = w.MyPosValid() != 0;
-                               s.lowQuality = w.CurrentViewQuality == VQ_Low;
-                               const Vector myPos = PlayerFrame(me->pos, w.MySide);
-                               const Vector ball = PlayerFrame(it->second.ball, w.MySide);
-                               s.posError = Vector::Distance(w.OwnPos, myPos);
-                               s.bodyError = std::fabs(
-                                   GetNormalizeAngleDeg(w.OwnBodyAngle - PlayerFrameAngle(me->body, w.MySide)));
-                               s.ballError = Vector::Distance(w.Ball.pos, ball);
-                               s.ballDistance = Vector::Distance(myPos, ball);
-                               samples.push_back(s);
-                           },
-                           error))
-        << error;
-    Mem = nullptr;
-    return samples;
+    EXPECT_TRUE(ReplayTraceFile(kTraces + trace, {},
+                                [&](const Memory& m, const std::vector<std::string>& sent,
+                                    const std::vector<std::string>& decided) {
+                                    onUpdate(m, WorldJson(m, sent, decided));
+                                },
+                                error))
+        << trace << ": " << error;
 }
 
 TEST(WorldReplayAccuracy, EveryTraceHasItsTruth)
@@ -106,10 +81,14 @@ TEST(WorldReplayAccuracy, EveryTraceHasItsTruth)
         EXPECT_EQ(kTruthOf.count(trace), 1u) << trace << " has no truth file to check it against";
 }
 
-// The agent's own place and direction, and the ball, against the server's
-// own record of the same game, in every update that took a sight.
-TEST(WorldReplayAccuracy, OwnStateAndBallAgreeWithTheServer)
+// The agent's own place and direction, the ball and the players it holds,
+// against the server's own record of the same game, after every update of
+// the replay tool with the player's decision running: the recorded client's
+// commands, not the decision's, moved it.
+TEST(WorldReplayAccuracy, TheToolsWorldModelAgreesWithTheServer)
 {
+    WorldAccuracy total;
+    std::string perTrace;
     for (const std::string& trace : TraceFiles()) {
         const auto game = kTruthOf.find(trace);
         if (game == kTruthOf.end())
@@ -117,31 +96,32 @@ TEST(WorldReplayAccuracy, OwnStateAndBallAgreeWithTheServer)
         const std::map<int, TruthCycle> truth = ReadTruth(kTraces + game->second.truth);
         ASSERT_FALSE(truth.empty()) << game->second.truth;
 
+        WorldAccuracy accuracy;
         int sights = 0;
-        int good = 0;
         int balls = 0;
-        std::string misses;
-        for (const Sample& s : Replay(trace, truth)) {
-            if (!s.newSight)
-                continue;
-            ++sights;
-            // A sight of low quality has no distances: only the line's
-            // direction counts there, my position is dead reckoning.
-            const bool ok = s.bodyError <= 5 && (s.lowQuality || (s.localised && s.posError <= 1));
-            good += ok ? 1 : 0;
-            if (!ok)
-                misses += " " + std::to_string(s.cycle) + ": " + std::to_string(s.posError) + " m, " +
-                          std::to_string(s.bodyError) + " deg;";
-            if (s.ballSeen) {
-                ++balls;
-                EXPECT_LE(s.ballError, 1 + 0.1f * s.ballDistance)
-                    << trace << " cycle " << s.cycle << ": ball " << s.ballDistance << " m away";
-            }
-        }
+        Time lastSight = Time(-1, 0);
+        ReplayAsTheTool(trace, [&](const Memory& w, const std::string& json) {
+            HeldWorld held;
+            ASSERT_TRUE(ParseWorldLine(json, held)) << json;
+            const auto it = truth.find(held.cycle);
+            if (it == truth.end())
+                return;
+            accuracy.Add(held, TrueWorld::Of(it->second));
+            const bool newSight = w.LastSightTime != lastSight;
+            lastSight = w.LastSightTime;
+            sights += newSight ? 1 : 0;
+            balls += newSight && w.Ball.dist_time == w.LastSightTime ? 1 : 0;
+        });
         EXPECT_GE(sights, game->second.leastSights) << trace;
         EXPECT_GT(balls, 0) << trace;
-        EXPECT_GE(good, 0.95 * sights) << trace << ": " << good << " of " << sights << " good; misses:" << misses;
+        perTrace += "\n  " + trace + ": " + accuracy.Text();
+        total += accuracy;
     }
+    std::printf("replayed world model against the server:%s\n  all: %s\n", perTrace.c_str(), total.Text().c_str());
+    EXPECT_GE(total.position.Percent(), kLeastPosition) << perTrace;
+    EXPECT_GE(total.body.Percent(), kLeastBody) << perTrace;
+    EXPECT_GE(total.ball.Percent(), kLeastBall) << perTrace;
+    EXPECT_GE(total.players.Percent(), kLeastPlayers) << perTrace;
 }
 
 // What must hold after every world update of a real game, whatever was seen.
@@ -195,28 +175,17 @@ std::string BrokenInvariant(const Memory& w)
 TEST(WorldReplayInvariants, HoldAfterEveryUpdate)
 {
     for (const std::string& trace : TraceFiles()) {
-        std::vector<TraceLine> lines;
-        std::string error;
-        ASSERT_TRUE(ReadTrace(kTraces + trace, lines, error)) << error;
-        auto m = std::make_unique<Memory>();
-        m->save_log = m->save_sound_log = m->save_action_log_level = 0;
-        ReplayDriver driver(*m);
-        driver.TakeInitCommand(lines);
         int updates = 0;
         int heldPlayers = 0;
         std::string broken;
-        ASSERT_TRUE(driver.Run(lines,
-                               [&](const Memory& w, const std::vector<std::string>&) {
-                                   ++updates;
-                                   heldPlayers += w.TeammateCount + w.OpponentCount + w.TeamlessCount;
-                                   const std::string what = BrokenInvariant(w);
-                                   if (broken.empty() && !what.empty())
-                                       broken = what + " at " + std::to_string(w.CurrentTime.cycle) + "." +
-                                                std::to_string(w.CurrentTime.stopped);
-                               },
-                               error))
-            << error;
-        Mem = nullptr;
+        ReplayAsTheTool(trace, [&](const Memory& w, const std::string&) {
+            ++updates;
+            heldPlayers += w.TeammateCount + w.OpponentCount + w.TeamlessCount;
+            const std::string what = BrokenInvariant(w);
+            if (broken.empty() && !what.empty())
+                broken =
+                    what + " at " + std::to_string(w.CurrentTime.cycle) + "." + std::to_string(w.CurrentTime.stopped);
+        });
         EXPECT_EQ(broken, "") << trace;
         EXPECT_GT(updates, 0) << trace;
         EXPECT_GT(heldPlayers, 0) << trace << ": no player was ever held";

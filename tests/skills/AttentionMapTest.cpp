@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,52 +170,45 @@ namespace {
 TEST(AttentionMapReplayTest, EverySightOfARecordedGameMarksWhereTheNeckLooked)
 {
     const std::string kShippedFormation = std::string(QV_TEST_DATA) + "/../../team/formations.conf";
-    std::vector<TraceLine> lines;
-    std::string error;
-    ASSERT_TRUE(ReadTrace(std::string(QV_TEST_DATA) + "/server-traces/v9-left2-kicker.txt", lines, error)) << error;
     TheVisualControl = VisualControl();
     WholeTeam team;
-    auto m = std::make_unique<Memory>();
-    m->save_log = m->save_sound_log = m->save_action_log_level = 0;
-    ReplayDriver driver(*m);
-    driver.TakeInitCommand(lines);
-    // The decision now acts: the recorded client's own turns and dashes keep
-    // the own-motion model on the recorded sights.
-    driver.FollowRecordedMoves(lines);
-    // The player's first decision reads the team's formation file.
-    std::snprintf(m->formation_conf, sizeof(m->formation_conf), "%s", kShippedFormation.c_str());
+    std::string error;
 
     Time lastSight(-1, 0);
     int sights = 0;
     int between = 0;
     int balls = 0;
-    ASSERT_TRUE(driver.Run(lines,
-                           [&](const Memory& w, const std::vector<std::string>&) {
-                               const VisualControl& vc = TheVisualControl;
-                               const float neck = w.MyNeckGlobalAng();
-                               const bool used = w.LastSightTime != lastSight && !(w.LastSightTime < w.CurrentTime - 1);
-                               lastSight = w.LastSightTime;
-                               if (w.CurrentViewWidth != VW_Normal || w.MyPosValid() == 0)
-                                   return;
-                               if (!used) {
-                                   ++between;
-                                   EXPECT_LT(vc.AttentionAt(neck), 1) << w.CurrentTime.cycle;
-                                   return;
-                               }
-                               ++sights;
-                               EXPECT_EQ(vc.AttentionAt(neck), 1) << w.CurrentTime.cycle;
-                               EXPECT_EQ(vc.AttentionAt(neck + 43), 1) << w.CurrentTime.cycle;
-                               EXPECT_EQ(vc.AttentionAt(neck - 43), 1) << w.CurrentTime.cycle;
-                               const BallObject& ball = w.Ball;
-                               if (ball.dir_time == w.LastSightTime &&
-                                   std::fabs(ball.seen_dir) <= 43) {
-                                   ++balls;
-                                   EXPECT_EQ(vc.AttentionAt(neck + ball.seen_dir), 1) << w.CurrentTime.cycle;
-                               }
-                           },
-                           error))
+    // The decision acts, the recorded client's own commands keep the
+    // own-motion model on the recorded sights, and its first decision reads
+    // the team's formation file.
+    ASSERT_TRUE(ReplayTraceFile(std::string(QV_TEST_DATA) + "/server-traces/v9-left2-kicker.txt",
+                                {"-formation_conf", kShippedFormation},
+                                [&](const Memory& w, const std::vector<std::string>&, const std::vector<std::string>&) {
+                                    const VisualControl& vc = TheVisualControl;
+                                    const float neck = w.MyNeckGlobalAng();
+                                    const bool used =
+                                        w.LastSightTime != lastSight && !(w.LastSightTime < w.CurrentTime - 1);
+                                    lastSight = w.LastSightTime;
+                                    if (w.CurrentViewWidth != VW_Normal || w.MyPosValid() == 0)
+                                        return;
+                                    if (!used) {
+                                        ++between;
+                                        EXPECT_LT(vc.AttentionAt(neck), 1) << w.CurrentTime.cycle;
+                                        return;
+                                    }
+                                    ++sights;
+                                    EXPECT_EQ(vc.AttentionAt(neck), 1) << w.CurrentTime.cycle;
+                                    // Whole-degree cells, marked up to 43.5 degrees off the neck.
+                                    EXPECT_EQ(vc.AttentionAt(neck + 42), 1) << w.CurrentTime.cycle;
+                                    EXPECT_EQ(vc.AttentionAt(neck - 42), 1) << w.CurrentTime.cycle;
+                                    const BallObject& ball = w.Ball;
+                                    if (ball.dir_time == w.LastSightTime && std::fabs(ball.seen_dir) <= 42) {
+                                        ++balls;
+                                        EXPECT_EQ(vc.AttentionAt(neck + ball.seen_dir), 1) << w.CurrentTime.cycle;
+                                    }
+                                },
+                                error))
         << error;
-    Mem = nullptr;
     EXPECT_GT(sights, 30);
     EXPECT_GT(between, 10);
     EXPECT_GT(balls, 10);

@@ -15,15 +15,28 @@ namespace {
 struct InterceptionProperty : ::testing::Test, InterceptWorld {
     std::mt19937 random{20240611};
 
+    // The draws of one state come one after the other in a fixed order (the
+    // last argument first): the order of arguments is the compiler's, and
+    // clang and gcc differ in it.
     float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
-    Vector InField() { return Vector(Uniform(-52.5f, 52.5f), Uniform(-34, 34)); }
+    float Direction() { return Uniform(-180, 180); }
+    Vector Polar(float most)
+    {
+        const float direction = Direction();
+        return VectorFromPolar(Uniform(0, most), direction);
+    }
+    Vector InField()
+    {
+        const float y = Uniform(-34, 34);
+        return Vector(Uniform(-52.5f, 52.5f), y);
+    }
     // Every other state puts the players within 10 m of the ball, where the
     // close and the root searches do their work.
     Vector Somewhere(int state, const Vector& ball)
     {
         if (state % 2 == 0)
             return InField();
-        const Vector at = ball + VectorFromPolar(Uniform(0, 10), Uniform(-180, 180));
+        const Vector at = ball + Polar(10);
         return Vector(std::max(-52.5f, std::min(52.5f, at.x)), std::max(-34.0f, std::min(34.0f, at.y)));
     }
 
@@ -85,11 +98,14 @@ TEST_F(InterceptionProperty, NoAnswerBeatsAStraightRunAndNoneIsNaN)
     for (int i = 0; i < kStates; ++i) {
         NextCycle();
         const Vector ball = InField();
-        const Vector ballVel = VectorFromPolar(Uniform(0, m.ball_speed_max), Uniform(-180, 180));
+        const Vector ballVel = Polar(m.ball_speed_max);
         Ball(ball, ballVel);
-        MeAt(Somewhere(i, ball), Uniform(-180, 180));
-        Held('l', 3, Somewhere(i, ball), Vector(0, 0), true, Uniform(-180, 180));
-        Held('r', 7, Somewhere(i / 2, ball), Vector(0, 0), i % 3 == 0, Uniform(-180, 180));
+        float body = Direction();
+        MeAt(Somewhere(i, ball), body);
+        body = Direction();
+        Held('l', 3, Somewhere(i, ball), Vector(0, 0), true, body);
+        body = Direction();
+        Held('r', 7, Somewhere(i / 2, ball), Vector(0, 0), i % 3 == 0, body);
 
         const float myPower = m.LimitDashPowerByStamina(m.maxpower);
         const InterceptInfo me = *m.VerifyIntInfo('l', 5, myPower);
@@ -137,12 +153,15 @@ TEST_F(InterceptionProperty, MovingPlayersAndOddLookaheadsStayFinite)
         NextCycle();
         m.InterceptLookahead(i % 3 == 0 ? -1 : (i % 3 == 1 ? -2 : 1 + i % 30));
         const Vector ball = InField();
-        Ball(ball, VectorFromPolar(Uniform(0, m.ball_speed_max), Uniform(-180, 180)));
-        const Vector velocity = VectorFromPolar(Uniform(0, m.MySpeedMax()), Uniform(-180, 180));
-        MeAt(Somewhere(i, ball), Uniform(-180, 180), velocity);
-        Held('l', 3, Somewhere(i, ball), VectorFromPolar(Uniform(0, 1.2f), Uniform(-180, 180)), true,
-             Uniform(-180, 180));
-        Held('r', 7, Somewhere(i / 2, ball), VectorFromPolar(Uniform(0, 1.2f), Uniform(-180, 180)), false);
+        Ball(ball, Polar(m.ball_speed_max));
+        const Vector velocity = Polar(m.MySpeedMax());
+        float body = Direction();
+        MeAt(Somewhere(i, ball), body, velocity);
+        body = Direction();
+        Vector moving = Polar(1.2f);
+        Held('l', 3, Somewhere(i, ball), moving, true, body);
+        moving = Polar(1.2f);
+        Held('r', 7, Somewhere(i / 2, ball), moving, false);
         for (char side : {'l', 'r'}) {
             for (int n : {3, 5, 7}) {
                 const InterceptInfo* r = m.VerifyIntInfo(side, n, m.maxpower);

@@ -66,8 +66,11 @@ std::string RealGame::FindServer()
 
 int RealGame::FreePort()
 {
-    // Spread by process id, so that two runs at once rarely try the same ports.
-    const int first = 6000 + 10 * static_cast<int>(getpid() % 500);
+    // Spread by process id, so that two runs at once rarely try the same
+    // ports; QV_GAME_PORT names the first to try on a machine shared by many.
+    const char* given = std::getenv("QV_GAME_PORT");
+    const int asked = given != nullptr ? std::atoi(given) : 0;
+    const int first = asked >= 6000 && asked < 11000 ? asked : 6000 + 10 * static_cast<int>(getpid() % 500);
     for (int i = 0; i < 100; ++i) {
         const int port = 6000 + (first - 6000 + 10 * i) % 5000;
         if (UdpPortFree(port) && UdpPortFree(port + 1) && UdpPortFree(port + 2))
@@ -78,10 +81,19 @@ int RealGame::FreePort()
 
 RealGame::RealGame(Settings s) : settings(std::move(s))
 {
-    char pattern[] = "/tmp/quorvane-game-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
-        throw std::runtime_error("mkdtemp");
-    folder = pattern;
+    if (!settings.folder.empty()) {
+        folder = settings.folder;
+        keep = true;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        if (!std::filesystem::create_directories(folder))
+            throw std::runtime_error("cannot make the game folder " + folder);
+    } else {
+        char pattern[] = "/tmp/quorvane-game-XXXXXX";
+        if (mkdtemp(pattern) == nullptr)
+            throw std::runtime_error("mkdtemp");
+        folder = pattern;
+    }
     teamA.name = settings.teamA;
     teamB.name = settings.teamB;
 }
@@ -162,7 +174,7 @@ bool RealGame::Play()
     auto startTeam = [&](const Team& team, const std::string& log) {
         return std::make_unique<ProcessGroup>(
             std::vector<std::string>{"/bin/bash", settings.teamCommand, "127.0.0.1", p, team.name},
-            settings.sourceDir, File(log));
+            settings.sourceDir, File(log), settings.teamEnvironment);
     };
     // The first team in is the left one; the second starts once all of the first are in.
     std::unique_ptr<ProcessGroup> groupA = startTeam(teamA, "team-a.log");

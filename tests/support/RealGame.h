@@ -2,6 +2,7 @@
 #define QUORVANE_TESTS_REALGAME_H
 
 #include <string>
+#include <vector>
 
 // One game on the real simulation server between two copies of the team, each started by the
 // team command: the server in normal mode, kicking off by itself, one half, the game log (text
@@ -27,11 +28,16 @@ public:
         int halfCycles = 300;
         int timeoutSeconds = 180; // the whole game, from the server's start
         int teamGraceSeconds = 20; // for the teams to end after the server
+        // Empty: a fresh folder under /tmp, removed unless kept. Else this
+        // one, emptied first and kept.
+        std::string folder;
+        std::vector<std::string> teamEnvironment; // "NAME=value" for both team commands
     };
 
     // $RCSSSERVER, else rcssserver on the PATH; empty when neither is there.
     static std::string FindServer();
-    // A port P with P, P + 1 and P + 2 free on 127.0.0.1 (players, offline and online coach).
+    // A port P with P, P + 1 and P + 2 free on 127.0.0.1 (players, offline and online coach),
+    // from $QV_GAME_PORT on when it is set.
     static int FreePort();
 
     explicit RealGame(Settings settings);
@@ -39,6 +45,8 @@ public:
     RealGame(const RealGame&) = delete;
     RealGame& operator=(const RealGame&) = delete;
 
+    // One more "NAME=value" for both team commands, before Play.
+    void AddTeamEnvironment(const std::string& entry) { settings.teamEnvironment.push_back(entry); }
     // Plays the game; false, with a reason in Error(), when the game could not be played to its end.
     bool Play();
     const std::string& Error() const { return error; }

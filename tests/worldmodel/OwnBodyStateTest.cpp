@@ -169,6 +169,33 @@ TEST_F(OwnBodyState, CommandsSentLastCycleMoveTheBody)
     }
 }
 
+// After a stop (a goal, the wait for a kick-off) my state stands at the
+// stop's last step; the first running cycles step on from there, with the
+// turn I sent while waiting (the server turned me in that step).
+TEST_F(OwnBodyState, TheFirstCyclesAfterAStopStepOnWithTheLastCommandOfTheStop)
+{
+    // Two cycles on, the walk goes on from the first (the turn counts once).
+    struct Case {
+        Time now;
+        float x;  // one step at 0.5, then the velocity brought to now at once
+    } cases[] = {{Time(241, 0), 0.5f}, {Time(243, 0), 0.5f + 2 * 0.5f * 0.4f * 0.4f * 0.4f}};
+    for (const Case& c : cases) {
+        OwnBodyState::SetUp();
+        const Time stop(240, 51);
+        m.LastClockStartTime = stop;
+        m.CurrentTime = c.now;
+        m.SetMyPosition(Vector(0, 0), stop);
+        m.SetMyVelocity(Vector(0.5f, 0), stop);
+        m.OwnBodyAngle = 0;
+        Sent(CMD_turn, 0, 90);
+        m.LastCommand->time = stop;
+        m.UpdateOwnState(c.now);
+        EXPECT_EQ(m.OwnPosTime, c.now) << c.now.cycle;
+        EXPECT_NEAR(m.OwnPos.x, c.x, 1e-5) << c.now.cycle;
+        EXPECT_NEAR(m.OwnBodyAngle, 90 / 3.5f, 1e-3) << c.now.cycle;
+    }
+}
+
 TEST_F(OwnBodyState, ADashTheServerMissedChangesNeitherVelocityNorStamina)
 {
     Sent(CMD_dash, 100);
