@@ -39,8 +39,31 @@ public:
     Defense() = default;
     ~Defense() override = default;
 
-    // My defence decision of the cycle; the answer is not used.
+    // ---- The defence decision ----
+    // My defence of the cycle by the defence type; the answer is not used.
     bool DefenseBehavior();
+    // The ball far up the pitch: go for it when I may, else home.
+    void BeginDefense();
+    // The sweepers' and defenders' defence.
+    void DefenderPlay();
+    // The play is at our penalty area, or an opponent breaks through.
+    bool IsPlayInOurPenaltyArea();
+    bool OpponentBreakawayOnWing();
+    bool OpponentBreakawayInCenter();
+    // My place when our goal must be covered fast.
+    Vector GetFastDefensePos(const Vector& ball);
+
+    // ---- Defence at our penalty area ----
+    void AtOurPenaltyArea();
+    bool CanLeaveMarkForBall();
+    // Marks the opponent near our goal who falls to me.
+    bool Mark();
+    // Stands between a running opponent and where he runs to. Always true.
+    bool BlockMovingOpponent(int opponent);
+    // Where an opponent unseen for that many cycles has run toward our goal.
+    Vector PredictOpponentPositionAtOurPenaltyArea(int opponent, int cycles);
+    // Blocks the far-side opponent a cross could find.
+    bool BlockCrossAtOurPenaltyArea(const Vector& ball);
 
     // ---- Winning the ball ----
     // Intercepts when I get there in time or a teammate covers me, else
@@ -115,6 +138,10 @@ private:
     int FirstWithRole(int roleMask, int sideMask) const;
     // Which y on the defence line p.x keeps both the ball and opponent r in check.
     float StandBetweenY(const Vector& p, int r, bool wing) const;
+    // The central zone of midfielders and forwards.
+    void CentralZoneDefense();
+    // A blocking point no nearer our goal line than our goalie allows.
+    float GoalLineBound(float x) const;
     // The marking routines' shared move: a step to the point, facing the
     // ball when there, with the look requests for r and the ball.
     void MarkStep(const Vector& target, float dashPower, int r, int cycles, int mode);
