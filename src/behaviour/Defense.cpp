@@ -24,8 +24,7 @@ constexpr float kForwardBeginTired = 0.7f;
 constexpr float kTheirAreaMargin = 5;
 constexpr float kBeginDefensePower = 45;
 constexpr float kSoftPower = 45;
-// Half our penalty area's width, half our goal area's.
-constexpr float kHalfAreaWidth = 20.16f;
+// Half our goal area's width.
 constexpr float kHalfGoalAreaWidth = 9.16f;
 // A back deep in our half behind play steps out softly.
 constexpr float kOffsideAreaX = -33;
@@ -172,8 +171,8 @@ void Defense::DefenderPlay()
         const float goalLine = -m.pitch_length / 2;
         const float farSide = ball.y > 0 ? -1.0f : 1.0f;
         TheVisualControl.RequestSeePosition(Vector(goalLine, farSide * m.goal_width / 2), 5, 1, mode, 1);
-        TheVisualControl.RequestSeePosition(Vector(goalLine + m.penalty_area_length, farSide * kHalfAreaWidth), 5, 2,
-                                            mode, 1);
+        const Vector areaCorner(goalLine + m.penalty_area_length, farSide * m.penalty_area_width / 2);
+        TheVisualControl.RequestSeePosition(areaCorner, 5, 2, mode, 1);
         TheVisualControl.RequestSeeBall(2, 2, 3, -1);
         return;
     }
@@ -254,7 +253,7 @@ bool Defense::OpponentBreakawayOnWing()
 {
     Memory& m = *Mem;
     const Vector ball = m.BallAbsolutePosition();
-    if (ball.x > kBreakawayX || std::fabs(ball.y) < kHalfAreaWidth || TeammateFirstToBall())
+    if (ball.x > kBreakawayX || std::fabs(ball.y) < m.penalty_area_width / 2 || TeammateFirstToBall())
         return false;
     for (int t = 1; t <= kTeamSize; ++t) {
         if (m.TeammatePositionValid(t) == 0)
@@ -271,7 +270,7 @@ bool Defense::OpponentBreakawayInCenter()
 {
     Memory& m = *Mem;
     const Vector ball = m.BallAbsolutePosition();
-    if (ball.x > kBreakawayX || std::fabs(ball.y) >= kHalfAreaWidth || TeammateFirstToBall())
+    if (ball.x > kBreakawayX || std::fabs(ball.y) >= m.penalty_area_width / 2 || TeammateFirstToBall())
         return false;
     if (m.MyX() - ball.x < 5 && m.MyX() < -35)
         return false;

@@ -140,6 +140,11 @@ private:
     float StandBetweenY(const Vector& p, int r, bool wing) const;
     // The central zone of midfielders and forwards.
     void CentralZoneDefense();
+    // A point on opponent o's way from `at`: off the pitch along his run
+    // when he runs, else to the target. Where my body's ray crosses it
+    // (when clearOfHim, only 2 m from it and from him), else the blocking
+    // point; never in front of our goalie.
+    Vector WayBlockPoint(int o, const Vector& at, const Vector& target, bool clearOfHim, const char* who);
     // A blocking point no nearer our goal line than our goalie allows.
     float GoalLineBound(float x) const;
     // The marking routines' shared move: a step to the point, facing the

@@ -40,14 +40,10 @@ Defense::OpponentList Defense::GetNotBlockedOpponents(int a, const Vector& p)
             continue;
         const Vector at = m.OpponentAbsolutePosition(o);
         int blocker = 0;
-        int cursor = RoleIterBegin();
-        while (cursor != RoleIterEnd() && blocker == 0) {
-            const int t = NextPlayerWithRole(cursor, kBacks, PS_All);
-            if (t == 0)
-                break;
-            if (t != a && IsBlockedByTeammate(t, Vector(p.x, GetHomePosition(t).y), at))
+        ForEachWithRole(kBacks, PS_All, [&](int t) {
+            if (blocker == 0 && t != a && IsBlockedByTeammate(t, Vector(p.x, GetHomePosition(t).y), at))
                 blocker = t;
-        }
+        });
         if (blocker != 0) {
             m.DebugLog(30, "GetNotBlockedOpponents: opponent %.0f is blocked by %.0f tm", static_cast<double>(o),
                        static_cast<double>(blocker));
@@ -64,18 +60,14 @@ int Defense::ResponsibleDefender(const Vector& x, const Vector& p)
     const int closest = Mem->ClosestTeammateTo(x, true);
     int answer = 0;
     float best = kNoDistance;
-    int cursor = RoleIterBegin();
-    while (cursor != RoleIterEnd()) {
-        const int t = NextPlayerWithRole(cursor, kBacks, PS_All);
-        if (t == 0)
-            break;
+    ForEachWithRole(kBacks, PS_All, [&](int t) {
         const Vector home(p.x, GetHomePosition(t).y);
         const float d = Vector::Distance(x, home);
         if (d < best && (t == closest || IsBlockedByTeammate(t, home, x))) {
             best = d;
             answer = t;
         }
-    }
+    });
     return answer;
 }
 
@@ -86,11 +78,7 @@ void Defense::DefendersAroundBall(float x, int& second, int& nearest)
     nearest = 0;
     float secondDistance = kNoDistance;
     float nearestDistance = kNoDistance;
-    int cursor = RoleIterBegin();
-    while (cursor != RoleIterEnd()) {
-        const int t = NextPlayerWithRole(cursor, kBacks, PS_All);
-        if (t == 0)
-            break;
+    ForEachWithRole(kBacks, PS_All, [&](int t) {
         const float d = Vector::Distance(ball, Vector(x, GetHomePosition(t).y));
         if (d < nearestDistance) {
             second = nearest;
@@ -101,7 +89,7 @@ void Defense::DefendersAroundBall(float x, int& second, int& nearest)
             second = t;
             secondDistance = d;
         }
-    }
+    });
 }
 
 namespace {
@@ -173,6 +161,19 @@ struct MarkChoiceStep {
         }
         return true;
     }
+
+    // The selection's answer: its choice, else the offside candidate, who
+    // may stand offside; the flag stays as it was when there is neither.
+    int Answer(int chosen, bool& flag) const
+    {
+        if (chosen != 0) {
+            flag = false;
+            return chosen;
+        }
+        if (offside != 0)
+            flag = true;
+        return offside;
+    }
 };
 
 } // namespace
@@ -200,13 +201,7 @@ int Defense::SelectWingMarkOpp(int a, const Vector& p, float margin, bool& offsi
         offside = true;
         return step.offside;
     }
-    if (widest != 0) {
-        offside = false;
-        return widest;
-    }
-    if (step.offside != 0)
-        offside = true;
-    return step.offside;
+    return step.Answer(widest, offside);
 }
 
 int Defense::SelectCentralMarkOpp(int a, const Vector& p, float margin, bool& offside)
@@ -246,11 +241,5 @@ int Defense::SelectCentralMarkOpp(int a, const Vector& p, float margin, bool& of
             nearestGoal = o;
         }
     }
-    if (nearestGoal != 0) {
-        offside = false;
-        return nearestGoal;
-    }
-    if (step.offside != 0)
-        offside = true;
-    return step.offside;
+    return step.Answer(nearestGoal, offside);
 }

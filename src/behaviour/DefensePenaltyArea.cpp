@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kHalfAreaWidth = 20.16f;
 // The fastest of us goes when this near his interception point.
 constexpr float kFastestReach = 7;
 // With nobody of ours on it, a ball this near is mine.
@@ -46,6 +45,27 @@ bool CrossingAhead(const Memory& m, const Line& k, const Vector& t, const Vector
 }
 
 } // namespace
+
+Vector Defense::WayBlockPoint(int o, const Vector& at, const Vector& target, bool clearOfHim, const char* who)
+{
+    Memory& m = *Mem;
+    Vector T = target;
+    if (Running(m, o)) {
+        const Vector v = m.OpponentAbsoluteVelocity(o);
+        m.DebugLog(10, "%s:Opponent has speed (%.2f,%.2f) with conf %.2f", who, v.x, v.y, m.OpponentVelocityValid(o));
+        T = RunsOffPitchAt(m, at, v);
+    }
+    const Line K = LineFromTwoPoints(T, at);
+    Vector G;
+    const bool straight = CrossingAhead(m, K, T, at, G) &&
+                          (!clearOfHim || (K.DistanceToPoint(m.MyPos()) > 2 && Vector::Distance(at, G) > 2));
+    if (straight)
+        m.DebugLog(10, "%s:try to go without turn", who);
+    else
+        G = BlockAddVector(at, T, m.MyPos(), at);
+    G.x = GoalLineBound(G.x);
+    return G;
+}
 
 float Defense::GoalLineBound(float x) const
 {
@@ -106,8 +126,8 @@ void Defense::AtOurPenaltyArea()
         face_only_body_to_ball();
     const int mode = m.DistanceTo(F) < 2 ? 3 : 2;
     const float areaFront = -m.pitch_length / 2 + m.penalty_area_length;
-    TheVisualControl.RequestSeePosition(Vector(areaFront, ball.y > 0 ? -kHalfAreaWidth : kHalfAreaWidth), 5, 2, mode,
-                                        1);
+    const float farCorner = ball.y > 0 ? -m.penalty_area_width / 2 : m.penalty_area_width / 2;
+    TheVisualControl.RequestSeePosition(Vector(areaFront, farCorner), 5, 2, mode, 1);
     TheVisualControl.RequestSeePosition(Vector(m.MyX() + 10, m.MyY()), 5, 1, mode, 1);
     TheVisualControl.RequestSeeBall(2, mode, 3, -1);
 }
@@ -165,21 +185,8 @@ bool Defense::Mark()
 bool Defense::BlockMovingOpponent(int o)
 {
     Memory& m = *Mem;
-    const Vector O = m.OpponentAbsolutePosition(o);
-    Vector T = m.BallAbsolutePosition();
-    if (Running(m, o)) {
-        const Vector v = m.OpponentAbsoluteVelocity(o);
-        m.DebugLog(10, "BlockMovingOpponent:Opponent has speed (%.2f,%.2f) with conf %.2f", v.x, v.y,
-                   m.OpponentVelocityValid(o));
-        T = RunsOffPitchAt(m, O, v);
-    }
-    const Line K = LineFromTwoPoints(T, O);
-    Vector G;
-    if (CrossingAhead(m, K, T, O, G))
-        m.DebugLog(10, "BlockMovingOpponent:try to go without turn");
-    else
-        G = BlockAddVector(O, T, m.MyPos(), O);
-    G.x = GoalLineBound(G.x);
+    const Vector G = WayBlockPoint(o, m.OpponentAbsolutePosition(o), m.BallAbsolutePosition(), false,
+                                   "BlockMovingOpponent");
     MoveToPos(G, 30, 5, true, kNoPower);
     TheVisualControl.RequestSeeOpponent(o, 5, 3, 3, -1);
     TheVisualControl.RequestSeeBall(1, 2, 3, -1);
@@ -231,21 +238,7 @@ bool Defense::BlockCrossAtOurPenaltyArea(const Vector& ball)
     m.DebugLog(10, "BlockCrossAtOurPenaltyArea: block opp %.0f (conf %.2f)", static_cast<double>(o),
                m.OpponentPositionValid(o));
     const Vector P = PredictOpponentPositionAtOurPenaltyArea(o, CyclesSincePlayerSeen(-o));
-    Vector T = ball;
-    if (Running(m, o)) {
-        const Vector v = m.OpponentAbsoluteVelocity(o);
-        m.DebugLog(10, "BlockCrossAtOurPenaltyArea:Opponent has speed (%.2f,%.2f) with conf %.2f", v.x, v.y,
-                   m.OpponentVelocityValid(o));
-        T = RunsOffPitchAt(m, P, v);
-    }
-    const Line K = LineFromTwoPoints(T, P);
-    Vector G;
-    if (CrossingAhead(m, K, T, P, G) && K.DistanceToPoint(m.MyPos()) > 2 && Vector::Distance(P, G) > 2)
-        m.DebugLog(10, "BlockCrossAtOurPenaltyArea:try to go without turn");
-    else
-        G = BlockAddVector(P, T, m.MyPos(), P);
-    G.x = GoalLineBound(G.x);
-    MoveToPos(G, 20, 0, true, kNoPower);
+    MoveToPos(WayBlockPoint(o, P, ball, true, "BlockCrossAtOurPenaltyArea"), 20, 0, true, kNoPower);
     TheVisualControl.RequestSeePosition(P, 1, 9, 2, 3);
     TheVisualControl.RequestSeeBall(1, 3, 3, -1);
     return true;

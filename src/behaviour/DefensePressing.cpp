@@ -33,19 +33,15 @@ int Defense::FastestByRole(int roleMask, int sideMask)
     const Vector end = m.BallEndPosition();
     int best = 0;
     float bound = 100;
-    int cursor = RoleIterBegin();
-    while (cursor != RoleIterEnd()) {
-        const int n = NextPlayerWithRole(cursor, roleMask, sideMask);
-        if (n == 0)
-            break;
+    ForEachWithRole(roleMask, sideMask, [&](int n) {
         if (m.TeammatePositionValid(n) == 0 || (n == m.goalie_number && !m.goalie))
-            continue;
+            return;
         const float distance = m.TeammateDistanceTo(n, end);
         if (distance < bound) {
             bound = distance;
             best = n;
         }
-    }
+    });
     return best;
 }
 

@@ -88,16 +88,15 @@ int Defense::SweeperAttentionAtTime(int cycle, int stopped) const
         return 0;
     }
     const int k = ((cycle + stopped) % defenders + defenders) % defenders;
-    int cursor = RoleIterBegin();
-    for (int i = 0; cursor != RoleIterEnd(); ++i) {
-        const int n = NextPlayerWithRole(cursor, PR_Defender, PS_All);
-        if (n == 0)
-            break;
-        if (i == k)
-            return n;
-    }
-    MyError("Error in SweeperAttentionAtTime");
-    return 0;
+    int answer = 0;
+    int i = 0;
+    ForEachWithRole(PR_Defender, PS_All, [&](int n) {
+        if (i++ == k)
+            answer = n;
+    });
+    if (answer == 0)
+        MyError("Error in SweeperAttentionAtTime");
+    return answer;
 }
 
 int Defense::GetDefenseAttention() const
