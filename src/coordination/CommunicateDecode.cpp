@@ -99,9 +99,14 @@ void Communicate::DecodeTeammateMessage(char* text, int type, int sender, const 
     case SMT_ThroughPassAnswer:
         throughPass.RecievedAnswerThroughPass(text, sender, time);
         return;
-    case SMT_Rest:
-        // Nobody here keeps a rest.
+    case SMT_Rest: {
+        // Nobody keeps the rest, but where its sender stands is still news.
+        float restX = 0;
+        int restCycles = 0;
+        cursor >> TransferXCoor(&restX) >> restCycles;
+        DecodeSenderPosition(cursor, sender, time);
         return;
+    }
     case SMT_OppKicked:
         DebugLog(50, "Tm %d say that opponent kick ball", sender);
         DecodeBallWithVelocity(cursor, sender, time);

@@ -44,6 +44,19 @@ public:
     // The next uniform number after the cursor that fits both masks, stored
     // in the cursor; 0 when none.
     int NextPlayerWithRole(int& cursor, int roleMask, int sideMask) const override;
+    // Calls f(n) for every uniform number that fits both masks, in the
+    // cursor's order.
+    template <class F>
+    void ForEachWithRole(int roleMask, int sideMask, F f) const
+    {
+        int cursor = RoleIterBegin();
+        while (cursor != RoleIterEnd()) {
+            const int n = NextPlayerWithRole(cursor, roleMask, sideMask);
+            if (n == 0)
+                return;
+            f(n);
+        }
+    }
 
     // ---- Home positions ----
     // Teammate n's home position, computed once per Time and kept; a number

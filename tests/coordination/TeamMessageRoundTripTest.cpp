@@ -220,11 +220,13 @@ TEST(RoundTrip, ProtocolMessagesReachTheirOwners)
     EXPECT_EQ(p.teamPlay.rests[0].second, 35);
     EXPECT_EQ(p.Heard(p.hearer), Lines{kSenderHeard});
 
-    // Without anyone keeping rests the message is taken and changes nothing.
+    // Without anyone keeping rests the message still tells where its sender is.
     SetTeamPlayMessages(nullptr);
+    p.hearer.MyPlayer(7)->heard_pos_flag = false;
     TraceCapture trace;
     p.SayAndHear(rest);
     EXPECT_FALSE(trace.Contains("MyError"));
+    EXPECT_EQ(p.Heard(p.hearer), Lines{kSenderHeard});
 }
 
 // The pass notices name the receiver and carry the ball (with the pass's
