@@ -1,0 +1,24 @@
+#include "behaviour/ScenarioWorld.h"
+
+#include "behaviour/PlayPosition.h"
+#include "runtime/Memory.h"
+
+ScenarioWorld ScenarioWorld::Current()
+{
+    return ScenarioWorld(*Mem, ThePlayPosition, TheRoleMap);
+}
+
+Vector ScenarioWorld::TeammatePosition(int n) const
+{
+    return team.GetTeammatePosition(n);
+}
+
+int ScenarioWorld::FastestTeammate() const
+{
+    return team.FastestTeammate();
+}
+
+int ScenarioWorld::NextPlayerWithRole(int& cursor, int roleMask, int sideMask) const
+{
+    return team.NextPlayerWithRole(cursor, roleMask, sideMask);
+}
