@@ -26,6 +26,8 @@ public:
     // Where teammate n is taken to be: predicted, seen, or his home.
     Vector TeammatePosition(int n) const;
     int FastestTeammate() const;
+    // Teammate n's role bits in the formation: goalie 1, sweeper 2, defender 4, midfielder 8, forward 16.
+    int PlayerRole(int n) const;
     // Calls visit(n) for every uniform number of the formation whose role
     // and lane fit the masks, ascending; a visit answering true ends the walk.
     template <class Visit>
