@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "behaviour/ScenarioManager.h"
 #include "behaviour/ScenarioParser.h"
 
 namespace {
@@ -263,6 +264,24 @@ TEST(ScenarioLanguage, ParenthesesNestedTooDeepEndTheFile)
     fine += std::string(60, ')');
     fine += " Steps: \"s\" Ball_owner: none";
     EXPECT_TRUE(Parse(fine).ok) << Parse(fine).error;
+}
+
+} // namespace
+
+namespace {
+
+// The team's own file: it reads, and every plan in it can run.
+TEST(ScenarioLanguage, TheShippedFileReadsAndEveryPlanCanRun)
+{
+    std::ifstream in(std::string(QV_REPO_DIR) + "/team/scenario.data");
+    ASSERT_TRUE(in.good());
+    const ScenarioParseResult r = ParseScenarios(in);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_GE(r.scenarios.size(), 5u);
+    EXPECT_EQ(r.scenarios[0].name, "\"wing1\"");
+    const ScenarioManager checker;
+    for (const Scenario& s : r.scenarios)
+        EXPECT_TRUE(checker.CheckScenario(s)) << s.name;
 }
 
 } // namespace
