@@ -79,26 +79,32 @@ bool IsOpponentNumber(int n)
     return n >= 1 && n <= PositionInfo::kMaxTeamSize;
 }
 
-// The first opponent number outside 1..11 that the plan names, 0 when none.
-int WrongOpponent(const Scenario& s)
+// Whether the plan names an opponent outside 1..11; the first one goes to wrong.
+bool NamesUnknownOpponent(const Scenario& s, int& wrong)
 {
-    int wrong = 0;
-    AllPoints(s, [&wrong](const Point& p) {
-        if (p.type == Point::kPlayer && p.team == Point::kTheirTeam && !IsOpponentNumber(p.number))
-            wrong = p.number;
-        return wrong == 0;
+    bool found = false;
+    const auto check = [&](int n) {
+        if (!found && !IsOpponentNumber(n)) {
+            found = true;
+            wrong = n;
+        }
+    };
+    AllPoints(s, [&](const Point& p) {
+        if (p.type == Point::kPlayer && p.team == Point::kTheirTeam)
+            check(p.number);
+        return !found;
     });
     for (const auto& [name, step] : s.steps) {
         for (const auto& [role, actions] : step.noBall) {
             for (const Action& a : actions) {
-                for (const int n : a.players) {
-                    if (wrong == 0 && a.type == AT_Mark && !IsOpponentNumber(n))
-                        wrong = n;
-                }
+                if (a.type != AT_Mark)
+                    continue;
+                for (const int n : a.players)
+                    check(n);
             }
         }
     }
-    return wrong;
+    return found;
 }
 
 } // namespace
@@ -140,8 +146,8 @@ bool ScenarioManager::CheckScenario(const Scenario& s) const
             return false;
         }
     }
-    const int opponent = WrongOpponent(s);
-    if (opponent != 0) {
+    int opponent = 0;
+    if (NamesUnknownOpponent(s, opponent)) {
         MyErrorF("Scenario %s: opponent %d is not one of 1..11, so can not start", name, opponent);
         return false;
     }
@@ -156,7 +162,8 @@ void ScenarioManager::UseScenarios(std::vector<Scenario> plans)
         enabled[i] = CheckScenario(scenarios[i]);
     running = false;
     current = -1;
-    TheRoleMap.Clear();
+    roles->Clear();
+    loadAttempted = true;
     loaded = true;
 }
 

@@ -41,6 +41,11 @@ bool Narrow(Candidates& candidates, bool& narrowed, Keep keep)
 
 } // namespace
 
+ScenarioWorld ScenarioManager::World() const
+{
+    return ScenarioWorld(*Mem, ThePlayPosition, *roles);
+}
+
 const Scenario* ScenarioManager::Current() const
 {
     return running && current >= 0 && current < static_cast<int>(scenarios.size()) ? &scenarios[current] : nullptr;
@@ -67,7 +72,7 @@ int ScenarioManager::MyRole() const
 
 int ScenarioManager::NumberInScenario(int n) const
 {
-    return running ? TheRoleMap.UniformToScenarioNumber(n) : 0;
+    return running ? roles->UniformToScenarioNumber(n) : 0;
 }
 
 int ScenarioManager::FindPlayerForRole(const ScenarioWorld& world, const RoleSpec& spec) const
@@ -127,18 +132,18 @@ void ScenarioManager::ResetScenario(Scenario& s, bool fillRoles)
     s.currentStep = s.firstStep;
     if (!fillRoles)
         return;
-    TheRoleMap.Clear();
-    const ScenarioWorld world = ScenarioWorld::Current();
+    roles->Clear();
+    const ScenarioWorld world = World();
     for (const auto& [role, spec] : s.roles) {
         const int n = FindPlayerForRole(world, spec);
         if (n != 0)
-            TheRoleMap.Set(role, n);
+            roles->Set(role, n);
     }
 }
 
 bool ScenarioManager::AnyInitConditionHolds(const Scenario& s) const
 {
-    const ScenarioWorld world = ScenarioWorld::Current();
+    const ScenarioWorld world = World();
     for (const Condition& c : s.init) {
         if (CheckCondition(world, c))
             return true;
@@ -160,11 +165,11 @@ int ScenarioManager::TryStartScenario()
         return MustStopScenario();
 
     Memory& m = *Mem;
-    if (m.BallPositionValid() == 0 || ThePlayPosition.OpponentFirstToBall())
+    if (m.CurrentPlayMode != PM_PlayOn || m.BallPositionValid() == 0 || ThePlayPosition.OpponentFirstToBall())
         return 0;
 
     // The first of the highest priority, in file order.
-    const ScenarioWorld world = ScenarioWorld::Current();
+    const ScenarioWorld world = World();
     int best = -1;
     for (int i = 0; i < static_cast<int>(scenarios.size()); ++i) {
         Scenario& s = scenarios[i];
@@ -175,7 +180,7 @@ int ScenarioManager::TryStartScenario()
             best = i;
     }
     if (best < 0) {
-        TheRoleMap.Clear();
+        roles->Clear();
         return 0;
     }
     running = true;
@@ -247,7 +252,7 @@ void ScenarioManager::StopScenario()
     if (!running)
         return;
     Memory& m = *Mem;
-    TheRoleMap.Clear();
+    roles->Clear();
     if (ThePlayPosition.FastestTeammate() == m.MyNumber && m.BallPositionValid() > 0.9f &&
         m.BallVelocityValid() > 0.9f)
         SayStopScenario();

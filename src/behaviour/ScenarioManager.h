@@ -27,7 +27,9 @@ public:
     // send two steps to each other while both hold would never settle.
     static constexpr int kMaxStepChanges = 16;
 
-    ScenarioManager() = default;
+    // Every player has one engine over the one role map; a test may give a
+    // second engine a map of its own.
+    explicit ScenarioManager(RoleMap& roleMap = TheRoleMap) : roles(&roleMap) {}
     ~ScenarioManager() override = default;
 
     // ---- What the decision calls ----
@@ -53,7 +55,8 @@ public:
     // Reads the file; false, with a report, when it is missing, unreadable
     // or has a syntax error, and then no scenario is kept.
     bool LoadScenarios(const char* path = kScenarioFile);
-    // Takes the plans read elsewhere, checks each, and counts as loaded.
+    // Takes the plans read elsewhere, checks each, and counts as loaded: the
+    // file is not read after it.
     void UseScenarios(std::vector<Scenario> plans);
 
     // ---- Internal operations, open to the tests ----
@@ -93,10 +96,13 @@ public:
 
     // The running scenario; nullptr when none runs.
     const Scenario* Current() const;
+    const RoleMap& Roles() const { return *roles; }
     const std::vector<Scenario>& Scenarios() const { return scenarios; }
     bool Enabled(int index) const;
 
 private:
+    // This player's world, team and assignment.
+    ScenarioWorld World() const;
     Scenario* Running();
     // The step of that name in the running scenario; nullptr when none.
     const Step* FindStep(const std::string& name) const;
@@ -108,6 +114,7 @@ private:
     // Marks opponent o 2 m from him toward the ball.
     void MarkOpponent(int o);
 
+    RoleMap* roles;
     bool loadAttempted = false;
     bool loaded = false;
     bool running = false;

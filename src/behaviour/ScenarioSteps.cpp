@@ -110,7 +110,7 @@ int ScenarioManager::UpdateScenarioStep()
 
 const std::string& ScenarioManager::NextStepName(const Step& step) const
 {
-    const ScenarioWorld world = ScenarioWorld::Current();
+    const ScenarioWorld world = World();
     for (const StepTransition& t : step.transitions) {
         if (CheckCondition(world, t.condition))
             return t.target;
@@ -171,7 +171,7 @@ bool ScenarioManager::ExecuteAction(const Action& action)
     case AT_BallToRegion:
         return ExecuteBallMove(action, kickType);
     case AT_GoToRegion:
-        ThePlayPosition.MoveToPos(RegionCenter(ScenarioWorld::Current(), action.region), 7, 0, true);
+        ThePlayPosition.MoveToPos(RegionCenter(World(), action.region), 7, 0, true);
         return true;
     case AT_Mark:
         if (action.players.empty())
@@ -194,7 +194,7 @@ bool ScenarioManager::ExecuteAction(const Action& action)
 bool ScenarioManager::ExecuteBallMove(const Action& action, int kickType)
 {
     Memory& m = *Mem;
-    const ScenarioWorld world = ScenarioWorld::Current();
+    const ScenarioWorld world = World();
     const auto has = [&action](int kind) { return action.kinds.count(kind) != 0; };
     if (has(BMK_Score)) {
         const float p = TheActions.GetMyShootProbability(1.0f, ShootSkills::Shoot::kUsualStart);
@@ -271,7 +271,7 @@ ScenarioManager::PassChoice ScenarioManager::ChoosePassTarget(const Action& acti
     Memory& m = *Mem;
     const Vector ball = m.BallAbsolutePosition();
     for (const int role : action.players) {
-        const int n = TheRoleMap.Uniform(role);
+        const int n = roles->Uniform(role);
         // A pass to myself goes nowhere.
         if (n == 0 || n == m.MyNumber || m.TeammatePositionValid(n) == 0)
             continue;
@@ -322,7 +322,7 @@ bool ScenarioManager::StepTargetForPlayer(const Step& step, int n, Vector& point
 bool ScenarioManager::ActionTargetForPlayer(const Action& action, Vector& point, float& angleTolerance) const
 {
     if (action.type == AT_GoToRegion) {
-        point = RegionCenter(ScenarioWorld::Current(), action.region);
+        point = RegionCenter(World(), action.region);
         angleTolerance = 7;
         return true;
     }

@@ -34,7 +34,7 @@ void ScenarioManager::SayStartScenario()
     SayCursor cursor(message);
     cursor << SMT_ScenarioStart << current;
     for (int role = 1; role <= Scenario::kMessageRoles; ++role)
-        cursor << TheRoleMap.Uniform(role);
+        cursor << roles->Uniform(role);
     Mem->QueueSayMessage(message);
 }
 
@@ -72,10 +72,10 @@ void ScenarioManager::HearStartScenario(char* text)
     running = true;
     Scenario& s = scenarios[index];
     m.DebugLog(kLevel, "Hear, that must start scenario %s", s.name.c_str());
-    TheRoleMap.Clear();
+    roles->Clear();
     for (int role = 1; role <= Scenario::kMessageRoles; ++role) {
         if (uniforms[role] != 0)
-            TheRoleMap.Set(role, uniforms[role]);
+            roles->Set(role, uniforms[role]);
     }
     ResetScenario(s, false);
 }

@@ -1,12 +1,6 @@
 #include "behaviour/ScenarioWorld.h"
 
 #include "behaviour/PlayPosition.h"
-#include "runtime/Memory.h"
-
-ScenarioWorld ScenarioWorld::Current()
-{
-    return ScenarioWorld(*Mem, ThePlayPosition, TheRoleMap);
-}
 
 Vector ScenarioWorld::TeammatePosition(int n) const
 {

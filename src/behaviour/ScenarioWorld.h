@@ -18,9 +18,6 @@ public:
     {
     }
 
-    // This player's world model, team and assignment.
-    static ScenarioWorld Current();
-
     const PositionInfo& World() const { return world; }
     const RoleMap& Roles() const { return roles; }
     // Where teammate n is taken to be: predicted, seen, or his home.
