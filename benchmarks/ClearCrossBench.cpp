@@ -16,7 +16,7 @@ struct MidfieldersAround : BallAtMyFeet<RoleTeammates> {
     explicit MidfieldersAround(InterceptWorld& w) : BallAtMyFeet<RoleTeammates>(w)
     {
         for (int n = 2; n <= 11; ++n)
-            teammates.positions.roles[n] = TeamPositioning::kMidfielder;
+            teammates.positions.roles[n] = PR_Midfielder;
     }
 };
 

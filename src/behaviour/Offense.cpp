@@ -14,16 +14,6 @@ float Offense::WithinTouchLines(float y)
     return y > 0 ? std::min(y, most) : -std::min(-y, most);
 }
 
-bool Offense::IsMe(int n) const
-{
-    return n == Mem->MyNumber;
-}
-
-Vector Offense::PlayerPos(int n) const
-{
-    return IsMe(n) ? Mem->MyPos() : Mem->TeammateAbsolutePosition(n);
-}
-
 bool Offense::MoveOrPredict(int n, const Vector& target, float angleTolerance, float backDistance, bool stop,
                             const char* reason, float dashPower)
 {

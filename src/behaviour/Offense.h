@@ -49,9 +49,6 @@ private:
     // teammate the decision, at full power, and true.
     bool MoveOrPredict(int n, const Vector& target, float angleTolerance, float backDistance, bool stop,
                        const char* reason, float dashPower = kNoPower);
-    bool IsMe(int n) const;
-    // Player n's position in the world model (mine for me).
-    Vector PlayerPos(int n) const;
     // A target y two metres inside the touch line, on its own side.
     static float WithinTouchLines(float y);
 };

@@ -98,7 +98,7 @@ Vector BestWingSpot(const Vector& ball, float x, float sign, float& conf)
 
 bool Offense::WingForwardBehavior(int n)
 {
-    if (GetPlayerRole(n) != kForward)
+    if (GetPlayerRole(n) != PR_Forward)
         return false;
     const float line = Mem->TheirOffsideLineX - 1;
     if (std::fabs(line - Mem->BallX()) > kWingRunReach)
@@ -113,7 +113,7 @@ bool Offense::WingForwardBehavior(int n)
 
 bool Offense::ForwardPlayInCentralZone(int n)
 {
-    if (GetPlayerRole(n) != kForward)
+    if (GetPlayerRole(n) != PR_Forward)
         return false;
     // Never more than kCentralReach ahead of his home: farther, the
     // formation behind him would be left.
@@ -201,7 +201,7 @@ bool Offense::open_from_point2point(const Vector& from)
 bool Offense::CanOpenForPass(int n)
 {
     const int fastest = FastestTeammate();
-    if (fastest == 0 || !TeammateFirstToBall() || GetPlayerRole(fastest) == kGoalie)
+    if (fastest == 0 || !TeammateFirstToBall() || GetPlayerRole(fastest) == PR_Goalie)
         return false;
     const Vector at = PlayerPos(n);
     if (Mem->InOwnPenaltyArea(at) || Vector::Distance(at, Mem->MarkerAbsolutePosition(Mem->Roles.MyGoal)) < kOwnGoalClear)

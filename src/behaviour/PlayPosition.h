@@ -63,6 +63,13 @@ public:
     // A teammate asked for a set-play scenario: the set plays take it on.
     void SetScenario(int sign) override;
 
+    // The defence's rest protocol hears its messages and names whom a back listens to.
+    bool HearRestMessage(int type, SayCursor& cursor, int sender, const Time& time) override
+    {
+        return Defense::HearRestMessage(type, cursor, sender, time);
+    }
+    int GetDefenseAttention() override { return Defense::GetDefenseAttention(); }
+
     // ---- Remembered teammate state, index uniform number - 1 ----
     Vector tm_pos[kPlayers];
     float tm_pos_conf[kPlayers];       // at the last refresh

@@ -21,6 +21,12 @@ public:
 
     // The estimate of where teammates are is kept by the positioning object.
     Vector GetTeammatePosition(int /*n*/) override { return Vector(0, 0); }
+    // So is the race to the ball: this object never runs its own estimate.
+    int FastestTeammate() const override { return TheTeamPositioning().FastestTeammate(); }
+    int FastestOpponent() const override { return TheTeamPositioning().FastestOpponent(); }
+    int FastestTeammateCycles() const override { return TheTeamPositioning().FastestTeammateCycles(); }
+    int FastestOpponentCycles() const override { return TheTeamPositioning().FastestOpponentCycles(); }
+    bool FastestTeammateCanIntercept() const override { return TheTeamPositioning().FastestTeammateCanIntercept(); }
 
     // ---- Dispatch ----
     // The handler of the current play mode; true when it acted. In play on
@@ -135,6 +141,13 @@ public:
     float StoredBallConf = -1;
 
 private:
+    // The parts of the race that only the positioning object holds.
+    using Positioning::Fastest;
+    using Positioning::FastestOpponentCanIntercept;
+    using Positioning::FastestOpponentInterceptPoint;
+    using Positioning::FastestTeammateInterceptPoint;
+    using Positioning::UpdateCommFastest;
+
     // Our set-play kick to the point in one touch: a second touch before
     // anyone else's is the referee's free-kick fault.
     void KickToPoint(float speed, const Vector& point, bool fast);

@@ -13,25 +13,23 @@
 
 namespace {
 
-using TP = TeamPositioning;
-
 // The roles that speak for the ball's zone.
 int ZoneRoles(float ballX, bool playOn)
 {
     if (ballX > 30)
-        return TP::kForward;
+        return PR_Forward;
     if (ballX > -10)
-        return TP::kMidfielder | TP::kForward;
+        return PR_Midfielder | PR_Forward;
     if (ballX > -35 || !playOn)
-        return TP::kSweeper | TP::kDefender | TP::kMidfielder;
-    return TP::kSweeper | TP::kDefender;
+        return PR_Sweeper | PR_Defender | PR_Midfielder;
+    return PR_Sweeper | PR_Defender;
 }
 
 // Our goalie by the formation.
 int FormationGoalie(const TeamPositioning& team)
 {
     int cursor = 0;
-    return team.NextPlayerWithRole(cursor, TP::kGoalie, TP::kAllSides);
+    return team.NextPlayerWithRole(cursor, PR_Goalie, PS_All);
 }
 
 } // namespace
@@ -52,7 +50,7 @@ void Communicate::FillCommunicateSet()
     int cursor = 0;
     // Bounded, so that a cursor that does not advance cannot hold the cycle.
     for (int i = 0; i < kMaxTeamSize; ++i) {
-        const int n = team.NextPlayerWithRole(cursor, roles, TP::kAllSides);
+        const int n = team.NextPlayerWithRole(cursor, roles, PS_All);
         if (n == 0)
             break;
         AddToCommunicateSet(n);
@@ -104,7 +102,7 @@ void Communicate::CorrectAttentionTo()
     }
 
     const int role = team.GetMyRole();
-    if ((role == TP::kDefender || role == TP::kSweeper) && CurrentPlayMode == PM_PlayOn) {
+    if ((role == PR_Defender || role == PR_Sweeper) && CurrentPlayMode == PM_PlayOn) {
         const int d = TheTeamPlayMessages().GetDefenseAttention();
         if (d != 0) {
             if (d != AttentionTarget) {

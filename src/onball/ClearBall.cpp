@@ -19,7 +19,7 @@ constexpr int kDecision = 10;
 constexpr float kClearAngle = 30;
 constexpr float kSearchStep = 2;
 // Goalie, sweeper and defender: a role above them all plays in midfield or attack.
-constexpr int kBackRoles = TeamPositioning::kGoalie | TeamPositioning::kSweeper | TeamPositioning::kDefender;
+constexpr int kBackRoles = PR_Goalie | PR_Sweeper | PR_Defender;
 
 bool Queued(KickResult r)
 {

@@ -183,7 +183,7 @@ bool Cross::GoToPoint(int n, PositioningDecision& /*decision*/)
     if (end.x < kReceiverZone)
         return false;
     TeammatePrediction& team = TheTeammatePrediction();
-    if (team.TeamPositions().GetPlayerRole(n) < TeamPositioning::kForward)
+    if (team.TeamPositions().GetPlayerRole(n) < PR_Forward)
         return false;
     // Nothing is decided here for anyone: only my own trace needs the rest.
     if (n != m.MyNumber)

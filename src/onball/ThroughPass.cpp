@@ -19,7 +19,7 @@ constexpr int kDecision = 10;
 constexpr int kDetail = 50;
 constexpr int kWindowDetail = 100;
 // Goalie, sweeper and defender: a role above them all plays in midfield or attack.
-constexpr int kBackRoles = TeamPositioning::kGoalie | TeamPositioning::kSweeper | TeamPositioning::kDefender;
+constexpr int kBackRoles = PR_Goalie | PR_Sweeper | PR_Defender;
 // A gap must be wider than twice this to be worth a pass.
 constexpr float kLeastHalfWidth = 15;
 // Nearer than this to the run line, the ball sees the run as one direction.
@@ -268,7 +268,7 @@ bool ThroughPassAtTheirPenaltyArea()
     Vector bestPoint{0, 0};
     int bestMate = 0;
     for (int t = 1; t <= PositionInfo::kMaxTeamSize; ++t) {
-        if (!IsCandidate(t, 0.94f) || positions.GetPlayerRole(t) != TeamPositioning::kForward)
+        if (!IsCandidate(t, 0.94f) || positions.GetPlayerRole(t) != PR_Forward)
             continue;
         float speed = 0;
         const Vector pass = team.GetSmartPassPoint(t, speed);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRunRoles = TeamPositioning::kMidfielder | TeamPositioning::kForward;
+constexpr int kRunRoles = PR_Midfielder | PR_Forward;
 constexpr float kMinTeammateConf = 0.8f;
 // Run points stay this far inside the pitch.
 constexpr float kFieldMargin = 3;
@@ -44,7 +44,7 @@ void ForEachRunner(const Positioning& team, const Memory& m, Visit visit)
 {
     int cursor = Formations::RoleIterBegin();
     while (cursor != Formations::RoleIterEnd()) {
-        const int e = team.NextPlayerWithRole(cursor, kRunRoles, TeamPositioning::kAllSides);
+        const int e = team.NextPlayerWithRole(cursor, kRunRoles, PS_All);
         if (e == 0)
             break;
         if (e != m.MyNumber && m.TeammatePositionValid(e) >= kMinTeammateConf)

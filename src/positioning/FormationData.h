@@ -4,25 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "skills/PlayerRoles.h"
+
 class FormationFileReader;
-
-// Role bits of a player in a formation; a mask is an OR of them.
-enum PlayerRole {
-    PR_Goalie = 1,
-    PR_Sweeper = 2,
-    PR_Defender = 4,
-    PR_Midfielder = 8,
-    PR_Forward = 16,
-    PR_All = 31
-};
-
-// The lane of a player in the formation (not the team's side of the pitch).
-enum PlayerSide {
-    PS_Left = 1,
-    PS_Centre = 2,
-    PS_Right = 4,
-    PS_All = 7
-};
 
 // One linear piece of a home function: from a ball x at or above the
 // threshold, the value is offset + slope * (ball coordinate).

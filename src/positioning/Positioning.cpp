@@ -9,6 +9,16 @@
 
 Positioning::Positioning() = default;
 
+bool Positioning::IsMe(int n) const
+{
+    return n == Mem->MyNumber;
+}
+
+Vector Positioning::PlayerPos(int n) const
+{
+    return IsMe(n) ? Mem->MyPos() : Mem->TeammateAbsolutePosition(n);
+}
+
 bool Positioning::MoveToPos(const Vector& target, float angleTolerance, float backDistance, bool stop,
                             float dashPower)
 {

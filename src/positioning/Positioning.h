@@ -64,9 +64,9 @@ public:
     int FastestTeammateCycles() const override { return fastestTeammateCycles; }
     int FastestOpponentCycles() const override { return fastestOpponentCycles; }
     bool FastestTeammateCanIntercept() const override { return fastestTeammateCanIntercept; }
-    bool FastestOpponentCanIntercept() const { return fastestOpponentCanIntercept; }
-    Vector FastestTeammateInterceptPoint() const { return fastestTeammatePoint; }
-    Vector FastestOpponentInterceptPoint() const { return fastestOpponentPoint; }
+    virtual bool FastestOpponentCanIntercept() const { return fastestOpponentCanIntercept; }
+    virtual Vector FastestTeammateInterceptPoint() const { return fastestTeammatePoint; }
+    virtual Vector FastestOpponentInterceptPoint() const { return fastestOpponentPoint; }
     // TeammateFirstToBall and OpponentFirstToBall (exactly one holds) come
     // from TeamPositioning and compare the two cycle counts above.
 
@@ -128,6 +128,11 @@ public:
     // Teammate n's dash power for the current race to the ball: half power
     // for whoever the ball's owner does not need at full speed.
     virtual float PlayerDashPowerWithTactics(int n);
+
+    // The routines written for any teammate n: whether n is me, and his
+    // position in the world model (mine for me).
+    bool IsMe(int n) const;
+    Vector PlayerPos(int n) const;
 
     // The target of the go-home steps that stands for my home position.
     static constexpr float kMyHomeCoordinate = -200;

@@ -10,12 +10,12 @@ constexpr int kTeamSize = 11;
 
 int TeamPositioning::GetPlayerRole(int /*n*/) const
 {
-    return kMidfielder;
+    return PR_Midfielder;
 }
 
 int TeamPositioning::GetMyRole() const
 {
-    return kMidfielder;
+    return PR_Midfielder;
 }
 
 // Without a formation every lane fits; the roles are GetPlayerRole's.

@@ -2,6 +2,7 @@
 #define QUORVANE_SKILLS_TEAMPOSITIONING_H
 
 #include "geometry/Vector.h"
+#include "skills/PlayerRoles.h"
 #include "utility/ProviderSlot.h"
 
 // What the skills ask of the team's positioning object: its formation roles,
@@ -14,18 +15,11 @@ class TeamPositioning {
 public:
     // The dash power that lets the positioning choose it.
     static constexpr float kNoPower = 777;
-    // Role bits of the formation, and the mask of all its lanes.
-    static constexpr int kGoalie = 1;
-    static constexpr int kSweeper = 2;
-    static constexpr int kDefender = 4;
-    static constexpr int kMidfielder = 8;
-    static constexpr int kForward = 16;
-    static constexpr int kAllSides = 7;
 
     virtual ~TeamPositioning() = default;
 
     // ---- Formation ----
-    // Role bits of teammate n: goalie 1, sweeper 2, defender 4, midfielder 8, forward 16.
+    // Role bits (PlayerRole) of teammate n.
     virtual int GetPlayerRole(int n) const;
     virtual int GetMyRole() const;
     // The next uniform number after the cursor whose role fits roleMask and

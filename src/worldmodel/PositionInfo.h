@@ -377,7 +377,9 @@ public:
 
     // ---- Predictions, tackle tests and possession ------------------------
     // 1 when a tackle from that place and body angle reaches the ball, else
-    // 0. The box only fits the server's tackle parameters 2, 0.5, 1 and 6.
+    // 0, by a box that fits the tackle parameters 2, 0.5, 1 and 6; for any
+    // other parameters (the real server's among them) the server's own
+    // success probability.
     float GetTackleProb(const Vector& ball, const Vector& player, float bodyAngle) const;
     // A player whose body angle was not seen this cycle is taken to face the ball.
     float GetPlayerTackleProb(char side, int n, const Vector& ball, bool log = false) const;

@@ -1,4 +1,5 @@
 // PositionInfo: the tackle probability of me and of any player.
+#include <algorithm>
 #include <cmath>
 
 #include "utility/MyError.h"
@@ -15,14 +16,14 @@ Vector RelativeToBody(const Vector& offset, float angle)
     return Vector(offset.x * c + offset.y * s, -offset.x * s + offset.y * c);
 }
 
-// The server's tackle formula, for the trace only; a box without depth or
-// width gives 0 rather than a division by zero.
+// The server's tackle formula, at least 0; a box without depth or width
+// gives 0 rather than a division by zero.
 float TackleFormula(const Vector& r, float forward, float back, float width, float exponent)
 {
     const float d = r.x > 0 ? forward : back;
     if (d <= 0 || width <= 0)
         return 0;
-    return 1 - std::pow(std::fabs(r.x) / d, exponent) - std::pow(std::fabs(r.y) / width, exponent);
+    return std::max(0.0f, 1 - std::pow(std::fabs(r.x) / d, exponent) - std::pow(std::fabs(r.y) / width, exponent));
 }
 
 } // namespace
@@ -31,14 +32,14 @@ float PositionInfo::GetTackleProb(const Vector& ball, const Vector& player, floa
 {
     if (Vector::Distance(ball, player) > 3)
         return 0;
-    if (tackle_dist != 2 || tackle_back_dist != 0.5f || tackle_width != 1 || tackle_exponent != 6) {
-        MyError("Parametres of tackle was changed! Function GetTackleProb() must be changed");
-        return 0;
-    }
     const Vector r = RelativeToBody(ball - player, bodyAngle);
+    const float formula = TackleFormula(r, tackle_dist, tackle_back_dist, tackle_width, tackle_exponent);
     TraceLog(50, "GetTackleProb(): player_2_ball=(%.4f,%.4f); conf=%.2f", static_cast<double>(r.x),
-             static_cast<double>(r.y),
-             static_cast<double>(TackleFormula(r, tackle_dist, tackle_back_dist, tackle_width, tackle_exponent)));
+             static_cast<double>(r.y), static_cast<double>(formula));
+    // The box was drawn for these parameters only; for any others, the real
+    // server's among them (no reach behind, a wider box), the formula holds.
+    if (tackle_dist != 2 || tackle_back_dist != 0.5f || tackle_width != 1 || tackle_exponent != 6)
+        return formula;
     return r.x >= -0.3f && r.x <= 1.5f && std::fabs(r.y) <= 0.57f ? 1 : 0;
 }
 

@@ -5,16 +5,13 @@
 #include "behaviour/GoalieState.h"
 #include "behaviour/TeamScene.h"
 
-// Our goalie, number 1 with the goalie option on, standing still; his free
-// kick steps start fresh and are left fresh.
+// Our goalie, number 1 with the goalie option on, standing still.
 struct GoalieScene : TeamScene {
     explicit GoalieScene(const Vector& at = Vector(-50, 0), float body = 0) : TeamScene(1)
     {
         m.goalie = 1;
         Me(at, 100, body);
-        TheGoalieKickOffState = GoalieKickOffState();
     }
-    ~GoalieScene() { TheGoalieKickOffState = GoalieKickOffState(); }
 
     GoalieState state;
 };

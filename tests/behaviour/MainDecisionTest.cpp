@@ -82,7 +82,6 @@ TEST(MainDecisionTest, ASetPlayKickGoesOnOnlyOnARunningClock)
             EXPECT_TRUE(answer);
             EXPECT_EQ(TheMainDecisionState.LastSetPlayTime, now);
         }
-        static_cast<Kick&>(TheActions) = Kick();
     }
 }
 

@@ -57,7 +57,6 @@ TEST(LeastOnBallDecisionTest, KicksOnlyABallThatIsMine)
     s.Ball(Vector(0.6f, 0));
     EXPECT_EQ(TheActions.HandleBall(), 1);
     EXPECT_EQ(s.QueuedType(), CMD_kick);
-    static_cast<Kick&>(TheActions) = Kick();
 }
 
 } // namespace

@@ -28,7 +28,6 @@ struct KickScene : TeamScene {
     }
     ~KickScene()
     {
-        static_cast<Kick&>(TheActions) = Kick();
         TheShootPassTables.passTables.Clear();
     }
 

@@ -2,6 +2,7 @@
 
 #include "behaviour/SetPlay.h"
 #include "runtime/Memory.h"
+#include "support/TeamObjects.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -18,14 +19,14 @@ struct SetPlayFixture : ::testing::Test {
     }
     void Reset()
     {
-        TheSetPlay = SetPlay();
+        ResetTeamObjects();
         m.MyPenaltyArea = ownArea;
         m.TheirPenaltyArea = theirArea;
     }
     void TearDown() override
     {
         Mem = nullptr;
-        TheSetPlay = SetPlay();
+        ResetTeamObjects();
     }
 
     bool Exchanged() const

@@ -10,13 +10,13 @@
 #include "worldmodel/Command.h"
 
 // A player of side 'l' with the shipped formation, in play on at cycle 100
-// with full stamina; the team objects start fresh and are left fresh.
+// with full stamina; the team objects start fresh and are left fresh
+// (FormationFileWorld resets them).
 struct TeamScene : FormationFileWorld {
     explicit TeamScene(int number = 7) : FormationFileWorld(number)
     {
         UsePath(std::string(QV_TEST_DATA) + "/../../team/formations.conf");
         LoadFormationFile();
-        Fresh();
         m.ActionInfo::Initialize();
         m.CurrentPlayMode = PM_PlayOn;
         m.OwnStamina = m.stamina_max;
@@ -24,15 +24,6 @@ struct TeamScene : FormationFileWorld {
         m.EffortDecStamina = m.stamina_max * m.effort_dec_thr;
         At(100);
     }
-    ~TeamScene() { Fresh(); }
-
-    static void Fresh()
-    {
-        ThePlayPosition = PlayPosition();
-        TheSetPlay = SetPlay();
-        TheMainDecisionState = MainDecisionState();
-    }
-
     void At(int cycle)
     {
         Now(cycle);

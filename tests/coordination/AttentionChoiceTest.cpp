@@ -60,7 +60,7 @@ TEST(CommunicateSet, OnlyItsPlayersComposeAndAnEmptySetSilencesEveryone)
     // No forwards in the formation: nobody may speak, and the trace says so
     // without dividing by the empty set.
     for (int n = 9; n <= 11; ++n)
-        p.team.roles[n] = TeamPositioning::kMidfielder;
+        p.team.roles[n] = PR_Midfielder;
     p.BallAt(Vector(35, 0));
     TraceCapture trace;
     p.sender.CurrentTime = Time(23, 0);
@@ -131,7 +131,7 @@ TEST(CorrectAttentionTo, TheFirstRuleThatAppliesDecides)
     };
     const Arrange defender = [midfield](SayChoicePair& p) {
         midfield(p);
-        p.team.roles[7] = TeamPositioning::kDefender;
+        p.team.roles[7] = PR_Defender;
         p.teamPlay.defenseAttention = 2;
     };
     const Arrange nineFastest = [midfield](SayChoicePair& p) {
@@ -181,7 +181,7 @@ TEST(CorrectAttentionTo, TheFirstRuleThatAppliesDecides)
         {"ball lost, and the formation has no goalie",
          [nearOurGoalBallLost](SayChoicePair& p) {
              nearOurGoalBallLost(p);
-             p.team.roles[1] = TeamPositioning::kForward;
+             p.team.roles[1] = PR_Forward;
          },
          "(attentionto l 2)", nullptr},
         {"a defender in play on: the defence's choice", defender, "(attentionto l 2)",
@@ -259,7 +259,7 @@ TEST(CorrectAttentionTo, TheFirstRuleThatAppliesDecides)
         {"nobody in the set", [midfield](SayChoicePair& p) {
              midfield(p);
              for (int n = 6; n <= 11; ++n)
-                 p.team.roles[n] = TeamPositioning::kDefender;
+                 p.team.roles[n] = PR_Defender;
          },
          "(attentionto off)", nullptr},
     };

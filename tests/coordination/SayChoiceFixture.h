@@ -12,8 +12,8 @@
 // A 4-3-3 with a sweeper: 1 goalie, 2 sweeper, 3-5 defenders, 6-8
 // midfielders, 9-11 forwards; and this cycle's fastest players as set.
 struct FakeTeam : TeamPositioning {
-    int roles[12] = {0, kGoalie, kSweeper, kDefender, kDefender, kDefender, kMidfielder, kMidfielder, kMidfielder,
-                     kForward, kForward, kForward};
+    int roles[12] = {0, PR_Goalie, PR_Sweeper, PR_Defender, PR_Defender, PR_Defender, PR_Midfielder, PR_Midfielder, PR_Midfielder,
+                     PR_Forward, PR_Forward, PR_Forward};
     int me = 7;
     int fastestTeammate = 0;
     int fastestOpponent = 0;

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kForward = TeamPositioning::kForward;
-constexpr int kDefender = TeamPositioning::kDefender;
-
 struct ClearWorld : ::testing::Test {
     RoleWorld w;
     Memory& m = w.m;
@@ -113,9 +110,9 @@ TEST_F(ClearWorld, AnOpponentInTheFirstDirectionMovesTheClearAlongTheChord)
 
 TEST_F(ClearWorld, ForcedIsOneKickAtTheClearAngle)
 {
-    w.Role(5, kForward);
+    w.Role(5, PR_Forward);
     w.Mate(9, Vector(13, 5));
-    w.Role(9, kForward);
+    w.Role(9, PR_Forward);
     At(Vector(10, 0));
     const float angle = clear.FindClearAngle().angle;
     trace.Clear();
@@ -154,7 +151,7 @@ TEST_F(ClearWorld, AForwardInTheOffenseSectorKicksForwardWhenTheLineIsFree)
         {"an opponent beyond its end", {10, 0}, 0, {6, 0}, false, 1, true, false},
         {"the point 5 m ahead off the pitch", {10, 31}, 90, none, false, 1, false, false},
     };
-    w.Role(5, kForward);
+    w.Role(5, PR_Forward);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         At(row.me, row.body);
@@ -177,7 +174,7 @@ TEST_F(ClearWorld, AForwardInTheOffenseSectorKicksForwardWhenTheLineIsFree)
 
 TEST_F(ClearWorld, AForwardWithoutTheForwardKickAimsAtTheFarCornerOfTheirArea)
 {
-    w.Role(5, kForward);
+    w.Role(5, PR_Forward);
     for (float y : {0.0f, 0.1f}) {
         SCOPED_TRACE(y);
         At(Vector(10, y - 0.5f), 90);  // the point 5 m ahead across my body: the line is free
@@ -202,15 +199,15 @@ TEST_F(ClearWorld, UnforcedOrderOfADefenderAndOfTheOtherSectors)
         const char* clear;
     };
     const Row rows[] = {
-        {"a defender in the offense sector", {10, 0}, kDefender, true, "ClearBall::offense clear"},
-        {"a forward in the goal sector", {40, 0}, kForward, false, "ClearBall::goal clear"},
-        {"a forward in the midfield sector", {-10, 0}, kForward, false, "ClearBall::midfield clear"},
-        {"from our penalty area", {-45, 5}, kForward, false, "ClearBall::defense clear"},
+        {"a defender in the offense sector", {10, 0}, PR_Defender, true, "ClearBall::offense clear"},
+        {"a forward in the goal sector", {40, 0}, PR_Forward, false, "ClearBall::goal clear"},
+        {"a forward in the midfield sector", {-10, 0}, PR_Forward, false, "ClearBall::midfield clear"},
+        {"from our penalty area", {-45, 5}, PR_Forward, false, "ClearBall::defense clear"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         w.Role(5, row.role);
-        w.Role(9, kForward);
+        w.Role(9, PR_Forward);
         w.Mate(9, row.me + Vector(20, 25));  // a runner too far ahead for a through pass
         At(row.me);
         EXPECT_TRUE(clear.ClearByType(false));
@@ -224,8 +221,8 @@ TEST_F(ClearWorld, UnforcedOrderOfADefenderAndOfTheOtherSectors)
 
 TEST_F(ClearWorld, AThroughPassComesBeforeTheClear)
 {
-    w.Role(5, kDefender);
-    w.Role(9, kForward);
+    w.Role(5, PR_Defender);
+    w.Role(9, PR_Forward);
     w.Mate(9, Vector(13, 5));
     At(Vector(10, 0));
     EXPECT_TRUE(clear.ClearByType(false));

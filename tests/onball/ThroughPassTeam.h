@@ -31,7 +31,7 @@ struct ThroughPassTeam : Positioning, TeammatePrediction {
 
     int GetPlayerRole(int n) const override
     {
-        return n == 1 ? kGoalie : n <= 5 ? kDefender : n <= 8 ? kMidfielder : kForward;
+        return n == 1 ? PR_Goalie : n <= 5 ? PR_Defender : n <= 8 ? PR_Midfielder : PR_Forward;
     }
     int NextPlayerWithRole(int& cursor, int roleMask, int sideMask) const override
     {

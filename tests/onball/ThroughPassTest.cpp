@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kForward = TeamPositioning::kForward;
-
 TEST(WidestAngle, GapsBetweenOpponentsAroundTheWindow)
 {
     struct Row {
@@ -92,7 +90,7 @@ struct ThroughPassWorld : ::testing::Test {
     {
         w.MeAt(Vector(10, 0));
         w.BallAtMyFeet();
-        w.Role(9, kForward);
+        w.Role(9, PR_Forward);
         w.Mate(9, Vector(13, 5));
     }
 
@@ -174,11 +172,11 @@ TEST_F(ThroughPassWorld, WhoIsNoCandidate)
         bool considered;
     };
     const Row rows[] = {
-        {"a defender", TeamPositioning::kDefender, {13, 5}, {200, 200}, false},
-        {"a midfielder", TeamPositioning::kMidfielder, {13, 5}, {200, 200}, true},
-        {"an opponent 1.9 m from his point", kForward, {13, 5}, {13, 6.9f}, false},
-        {"an opponent 2.1 m from it", kForward, {13, 5}, {13, 7.1f}, true},
-        {"a point behind the region", kForward, {-20.5f, 5}, {200, 200}, false},
+        {"a defender", PR_Defender, {13, 5}, {200, 200}, false},
+        {"a midfielder", PR_Midfielder, {13, 5}, {200, 200}, true},
+        {"an opponent 1.9 m from his point", PR_Forward, {13, 5}, {13, 6.9f}, false},
+        {"an opponent 2.1 m from it", PR_Forward, {13, 5}, {13, 7.1f}, true},
+        {"a point behind the region", PR_Forward, {-20.5f, 5}, {200, 200}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -277,12 +275,12 @@ TEST_F(PenaltyAreaPassWorld, WhatIsPassedOver)
         float conf;
     };
     const Row rows[] = {
-        {"ball at x < 30", {29, -8}, {31, -3}, kForward, 1},
-        {"a midfielder", {40, -8}, {42, -3}, TeamPositioning::kMidfielder, 1},
-        {"a forward seen with confidence 0.93", {40, -8}, {42, -3}, kForward, 0.93f},
+        {"ball at x < 30", {29, -8}, {31, -3}, PR_Forward, 1},
+        {"a midfielder", {40, -8}, {42, -3}, PR_Midfielder, 1},
+        {"a forward seen with confidence 0.93", {40, -8}, {42, -3}, PR_Forward, 0.93f},
         // The mirror: the direction is negative, so no score beats 0.
-        {"a direction below zero", {40, 8}, {42, 3}, kForward, 1},
-        {"his point less than 5 m across from the ball", {40, -8}, {42, -4}, kForward, 1},
+        {"a direction below zero", {40, 8}, {42, 3}, PR_Forward, 1},
+        {"his point less than 5 m across from the ball", {40, -8}, {42, -4}, PR_Forward, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

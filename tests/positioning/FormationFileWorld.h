@@ -10,25 +10,18 @@
 #include "positioning/BeginPositions.h"
 #include "positioning/FormationData.h"
 #include "positioning/FormationFile.h"
+#include "support/TeamObjects.h"
 #include "support/TempDir.h"
 #include "worldmodel/PerceivedWorldFixture.h"
-
-// The formation data is process-wide: every test that loads a file leaves
-// it as it was at start-up.
-inline void ForgetFormationFile()
-{
-    for (FormationData& data : TheFormationData)
-        data = FormationData();
-    BeginPositionTable = BeginPositions();
-    PlayerLabel.clear();
-}
 
 // A world model and a temporary folder in which formation files are written and read.
 struct FormationFileWorld : PerceivedWorld {
     TempDir dir;
 
-    explicit FormationFileWorld(int number = 5) : PerceivedWorld('l', number) {}
-    ~FormationFileWorld() { ForgetFormationFile(); }
+    // The formation data is process-wide: every test that loads a file
+    // leaves it, with the other team objects, as it was at start-up.
+    explicit FormationFileWorld(int number = 5) : PerceivedWorld('l', number) { ResetTeamObjects(); }
+    ~FormationFileWorld() { ResetTeamObjects(); }
 
     void UsePath(const std::string& path) { std::snprintf(m.formation_conf, sizeof(m.formation_conf), "%s", path.c_str()); }
 

@@ -4,6 +4,7 @@
 
 #include "behaviour/PlayPosition.h"
 #include "skills/SeenCycles.h"
+#include "support/TeamObjects.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PerceivedWorldFixture.h"
 
@@ -12,8 +13,8 @@ namespace {
 struct FormationRolesTest : ::testing::Test, PerceivedWorld {
     PlayPosition pos;
 
-    void SetUp() override { Formations::DribbleListAnswer = -1; }
-    void TearDown() override { Formations::DribbleListAnswer = -1; }
+    void SetUp() override { ResetTeamObjects(); }
+    void TearDown() override { ResetTeamObjects(); }
 
     void TheirName(const char* name) { std::snprintf(m.TheirTeamName, sizeof(m.TheirTeamName), "%s", name); }
 };

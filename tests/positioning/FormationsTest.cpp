@@ -9,6 +9,7 @@
 #include "behaviour/SetPlay.h"
 #include "positioning/FormationFileWorld.h"
 #include "positioning/Formations.h"
+#include "support/TeamObjects.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PerceivedWorldFixture.h"
 #include "worldmodel/PlayMode.h"
@@ -28,9 +29,7 @@ struct FormationsTest : ::testing::Test, PerceivedWorld {
     }
     void TearDown() override
     {
-        ForgetFormationFile();
-        Formations::FormationListAnswer = -1;
-        Formations::DefenseListAnswer = -1;
+        ResetTeamObjects();
     }
 
     void Player(int n, int role, int side, const Pieces& x, const Pieces& y, float minX = -52.5f, float maxX = 52.5f)

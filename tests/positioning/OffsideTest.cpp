@@ -6,6 +6,7 @@
 #include "behaviour/PlayPosition.h"
 #include "positioning/Offside.h"
 #include "support/Providers.h"
+#include "support/TeamObjects.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PerceivedWorldFixture.h"
 
@@ -28,12 +29,12 @@ struct Placed {
 struct Scene : PerceivedWorld {
     Scene()
     {
-        ThePlayPosition = PlayPosition();
+        ResetTeamObjects();
         Now(100);
         m.CurrentPlayMode = PM_PlayOn;
         Me(Vector(-10, 0), 100, 0);
     }
-    ~Scene() { ThePlayPosition = PlayPosition(); }
+    ~Scene() { ResetTeamObjects(); }
 
     void Hold(char side, const std::vector<Placed>& players)
     {

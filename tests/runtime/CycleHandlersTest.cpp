@@ -85,7 +85,7 @@ TEST_F(CycleFixture, PendingCommandsGoOutInTheirOrderAndAreCounted)
     // The say decision corrects the attention to the one other teammate who
     // may speak, number 3; the rest are backs, out of the ball's zone.
     struct ThreeAndMeInMidfield : TeamPositioning {
-        int GetPlayerRole(int n) const override { return n == 3 || n == 5 ? kMidfielder : kDefender; }
+        int GetPlayerRole(int n) const override { return n == 3 || n == 5 ? PR_Midfielder : PR_Defender; }
     } team;
     ScopedProvider<TeamPositioning> registered(team);
     m.CurrentTime = Time(10, 0);

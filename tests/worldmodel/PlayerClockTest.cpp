@@ -3,6 +3,7 @@
 #include "behaviour/SetPlay.h"
 #include "runtime/Memory.h"
 #include "support/Providers.h"
+#include "support/TeamObjects.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -14,7 +15,7 @@ struct PlayerClockFixture : ::testing::Test {
     void SetUp() override
     {
         Mem = &m;
-        TheSetPlay = SetPlay();
+        ResetTeamObjects();
         m.MySide = 'l';
         m.TheirSide = 'r';
         m.simulator_step = 100;
@@ -26,7 +27,7 @@ struct PlayerClockFixture : ::testing::Test {
     void TearDown() override
     {
         Mem = nullptr;
-        TheSetPlay = SetPlay();
+        ResetTeamObjects();
     }
 
     // What the timer tick adds while the clock stands still.

@@ -7,6 +7,7 @@
 #include "behaviour/SetPlay.h"
 #include "runtime/Memory.h"
 #include "support/Providers.h"
+#include "support/TeamObjects.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -18,13 +19,13 @@ struct RefereeFixture : ::testing::Test {
     void SetUp() override
     {
         Mem = &m;
-        TheSetPlay = SetPlay();
+        ResetTeamObjects();
         PlayOnSide('l');
     }
     void TearDown() override
     {
         Mem = nullptr;
-        TheSetPlay = SetPlay();
+        ResetTeamObjects();
     }
 
     void PlayOnSide(char side)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/RecordedTrace.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/PerceivedWorldFixture.h"
@@ -60,30 +62,41 @@ TEST_F(TackleProb, TheBoxInFrontOfTheBody)
     EXPECT_FALSE(trace.Contains(kChanged));
 }
 
-TEST_F(TackleProb, OtherTackleParametersTurnTheTestOff)
+TEST_F(TackleProb, OtherTackleParametersTakeTheServersFormula)
 {
-    // The option default 2.5 before the server's parameters arrive.
+    // The option default 2.5 before the server's parameters arrive:
+    // 1 - (1 / 2.5)^6.
     m.tackle_dist = 2.5f;
-    EXPECT_EQ(m.GetTackleProb(Vector(1, 0), Vector(0, 0), 0), 0);
-    EXPECT_EQ(trace.Count(kChanged), 1);
-
-    // More than 3 m away nothing is checked, so nothing is reported.
-    trace.Clear();
+    EXPECT_NEAR(m.GetTackleProb(Vector(1, 0), Vector(0, 0), 0), 1 - std::pow(0.4, 6), 1e-5);
     EXPECT_EQ(m.GetTackleProb(Vector(3.1f, 0), Vector(0, 0), 0), 0);
-    EXPECT_FALSE(trace.Contains(kChanged));
+    m.tackle_width = 0;
+    EXPECT_EQ(m.GetTackleProb(Vector(1, 0), Vector(0, 0), 0), 0) << "no box, no division by zero";
 }
 
-TEST_F(TackleProb, TheRecordedServersParametersAreNotTheBoxes)
+TEST_F(TackleProb, TheRecordedServersParametersReachOnlyAhead)
 {
-    // The real server sends tackle_back_dist 0 and tackle_width 1.25: with
-    // them the test answers 0 even for a ball right in front of me.
+    // The real server sends tackle_dist 2, tackle_back_dist 0, tackle_width
+    // 1.25 and tackle_exponent 6: 1 - (x / 2)^6 - (y / 1.25)^6 ahead, and
+    // nothing behind the body.
     for (const std::string& message : ServerMessages("v9-left2-kicker.txt"))
         if (message.rfind("(server_param", 0) == 0)
             m.ParseServerParamMessage(message.c_str());
     ASSERT_EQ(m.tackle_back_dist, 0);
-    EXPECT_EQ(m.GetTackleProb(Vector(1, 0), Vector(0, 0), 0), 0);
-    EXPECT_TRUE(trace.Contains(kChanged));
-    EXPECT_EQ(m.GetPlayerTackleProb('l', 5, Vector(1, 0)), 0) << "my own test is the same box";
+    ASSERT_EQ(m.tackle_width, 1.25f);
+    const struct {
+        Vector ball;
+        double expected;
+    } cases[] = {
+        {{1, 0}, 1 - std::pow(0.5, 6)},
+        {{1.5f, 0.9f}, 1 - std::pow(0.75, 6) - std::pow(0.72, 6)},
+        {{1.9f, 1.2f}, 0},  // beyond the edge: no negative probability
+        {{-0.2f, 0}, 0},
+        {{0, 0.5f}, 0},     // level with the body counts as behind it
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(m.GetTackleProb(c.ball, Vector(0, 0), 0), c.expected, 1e-5) << c.ball.x << " " << c.ball.y;
+    EXPECT_NEAR(m.GetPlayerTackleProb('l', 5, Vector(1, 0)), 1 - std::pow(0.5, 6), 1e-5) << "my own test is the same";
+    EXPECT_FALSE(trace.Contains(kChanged));
 }
 
 TEST_F(TackleProb, AnotherPlayersBoxIsWiderAndAssumesHeFacesTheBall)
