@@ -111,8 +111,6 @@ private:
     bool ExecuteBallMove(const Action& action, int kickType);
     // Toward the point, or a nudge aside near the middle when that fails.
     bool DribbleTo(const Vector& target);
-    // Marks opponent o 2 m from him toward the ball.
-    void MarkOpponent(int o);
 
     RoleMap* roles;
     bool loadAttempted = false;

@@ -173,12 +173,19 @@ bool ScenarioManager::ExecuteAction(const Action& action)
     case AT_GoToRegion:
         ThePlayPosition.MoveToPos(RegionCenter(World(), action.region), 7, 0, true);
         return true;
-    case AT_Mark:
+    case AT_Mark: {
         if (action.players.empty())
             return false;
-        m.DebugLog(kLevel, "Scenario: mark opponent %d", *action.players.begin());
-        MarkOpponent(*action.players.begin());
-        return true;
+        const int o = *action.players.begin();
+        // An opponent nobody knows of would send me off the pitch.
+        if (m.OpponentPositionValid(o) == 0) {
+            m.DebugLog(kLevel, "Scenario: opponent %d to mark is unknown", o);
+            return false;
+        }
+        m.DebugLog(kLevel, "Scenario: mark opponent %d", o);
+        return ThePlayPosition.MarkOpponent(o, Defense::kMarkBallSide, kMarkDistance,
+                                            Vector(Defense::kOpponentsPlace, 0));
+    }
     case AT_None:
         if (action.ballOwner)
             return false;
@@ -248,16 +255,6 @@ bool ScenarioManager::DribbleTo(const Vector& target)
     if (dribble.GoBaby(GB_NoAvoid, 1.0f))
         return true;
     return std::fabs(Mem->MyY()) < kMicroClearY && TheMicroKicks.CanMicroClearBall(false);
-}
-
-void ScenarioManager::MarkOpponent(int o)
-{
-    // Until the defence's marking move is here: stand 2 m from him toward the ball.
-    Vector point;
-    if (MarkPoint(o, point))
-        ThePlayPosition.MoveToPos(point, 30, 0, true);
-    else
-        face_only_body_to_ball();
 }
 
 ScenarioManager::PassChoice ScenarioManager::ChoosePassTarget(const Action& action, bool intoRun) const

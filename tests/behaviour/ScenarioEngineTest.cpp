@@ -153,7 +153,6 @@ TEST(ScenarioEngine, RolesFillOrNameWhatFailed)
         EXPECT_EQ(s.Engine().AssignScenarioRoles(world, p), c.assignment);
         EXPECT_EQ(s.Engine().FindPlayerForRole(world, p.roles.begin()->second), c.role1);
         EXPECT_EQ(s.Engine().TryStartScenario(), c.assignment == 0 ? 1 : 0);
-        ScenarioScene::Forget();
     }
 }
 
@@ -252,7 +251,6 @@ TEST(ScenarioEngine, StopRules)
         if (!c.keeps) {
             EXPECT_TRUE(trace.Contains(c.trace));
         }
-        ScenarioScene::Forget();
     }
 }
 
@@ -311,7 +309,6 @@ TEST(ScenarioEngine, BallOwnerActions)
         if (c.acted) {
             EXPECT_NE(s.QueuedType(), CMD_none);
         }
-        ScenarioScene::Forget();
     }
 }
 
@@ -347,6 +344,31 @@ TEST(ScenarioEngine, OtherRolesActAndArePredicted)
     EXPECT_FALSE(s.Engine().ScenarioTargetForPlayer(11, point, tolerance));
 }
 
+// A role that marks goes 2 m from his opponent toward the ball, through the
+// defence's marking move; an opponent nobody knows of is not chased.
+TEST(ScenarioEngine, MarkingAKnownOpponentOnly)
+{
+    for (const int o : {4, 5}) {
+        EngineScene s(9, Vector(20, -15));
+        s.Ball(Vector(10.5f, 0));
+        s.Mate(7, Vector(10, 0));
+        s.Opponent(4, Vector(30, -10));
+        s.Analyse();
+        s.Load(Plan("p", "1.", "FastestTm = 1 (Forward, Left) = 2",
+                    "Ball_owner: none No_ball: 2 : (mark {" + std::to_string(o) + "})"));
+        ASSERT_EQ(s.Engine().TryStartScenario(), 1);
+        TraceCapture trace;
+        EXPECT_EQ(s.Engine().WorkScenario(), o == 4) << o;
+        if (o == 4) {
+            EXPECT_TRUE(trace.Contains("Scenario: mark opponent 4"));
+            EXPECT_TRUE(trace.Contains("Marking opponent 4"));
+            EXPECT_NE(s.QueuedType(), CMD_none);
+        } else {
+            EXPECT_TRUE(trace.Contains("Scenario: opponent 5 to mark is unknown"));
+        }
+    }
+}
+
 TEST(ScenarioEngine, HeardStartsAreCheckedBeforeTheyAreFollowed)
 {
     const struct Case {
@@ -371,7 +393,6 @@ TEST(ScenarioEngine, HeardStartsAreCheckedBeforeTheyAreFollowed)
         } else {
             EXPECT_TRUE(s.Engine().Roles().Empty());
         }
-        ScenarioScene::Forget();
     }
 }
 
@@ -535,7 +556,6 @@ TEST(ScenarioEngine, PlansOutsideTheMessagesRangesAreDisabled)
         TraceCapture quiet;
         s.Load(Plan("p", "1.", c.roles, c.step));
         EXPECT_EQ(s.Engine().Enabled(0), c.enabled) << c.roles << " " << c.step;
-        ScenarioScene::Forget();
     }
 }
 

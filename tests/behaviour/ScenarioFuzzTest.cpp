@@ -138,7 +138,6 @@ TEST(ScenarioFuzz, MutatedScenarioFilesAreReadCheckedAndRun)
         }
         ASSERT_LE(TheScenarioManager.Roles().UniformToScenarioNumber(7), RoleMap::kRoles) << last;
     }
-    ScenarioScene::Forget();
     EXPECT_GT(read, 100);
     EXPECT_GT(started, 10);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();

@@ -35,18 +35,10 @@ inline Region RegionOf(const std::string& region)
     return ConditionOf("(bpos " + region + ")").region;
 }
 
-// A team scene whose engine and role assignment start empty and are left empty.
+// A team scene; the engine starts without plans and is left so (the team
+// objects are reset around every scene).
 struct ScenarioScene : TeamScene {
-    explicit ScenarioScene(int number = 7) : TeamScene(number) { Forget(); }
-    ~ScenarioScene() { Forget(); }
-
-    // No file is read: the engine has no plans until a test gives some.
-    static void Forget()
-    {
-        TheScenarioManager = ScenarioManager();
-        TheScenarioManager.UseScenarios({});
-        TheRoleMap.Clear();
-    }
+    explicit ScenarioScene(int number = 7) : TeamScene(number) {}
 
     ScenarioWorld World() { return ScenarioWorld(m, ThePlayPosition, TheRoleMap); }
 };
