@@ -252,6 +252,7 @@ void ScenarioManager::StopScenario()
     if (!running)
         return;
     Memory& m = *Mem;
+    m.DebugLog(kLevel, "Stop scenario %s", Current() != nullptr ? Current()->name.c_str() : "");
     roles->Clear();
     if (ThePlayPosition.FastestTeammate() == m.MyNumber && m.BallPositionValid() > 0.9f &&
         m.BallVelocityValid() > 0.9f)
