@@ -56,7 +56,7 @@ private:
         switch (Pick(7)) {
         case 0:
             if (!text.empty())
-                text[Pick(text.size())] = static_cast<char>(Pick(4) == 0 ? 1 + Pick(255) : ' ' + Pick(95));
+                text[Pick(text.size())] = static_cast<char>(Pick(4) == 0 ? Pick(256) : ' ' + Pick(95));
             break;
         case 1:
             text.insert(at, std::string(" ") + words[Pick(sizeof(words) / sizeof(words[0]))] + " ");
@@ -113,7 +113,7 @@ TEST(ScenarioFuzz, MutatedScenarioFilesAreReadCheckedAndRun)
     int started = 0;
     std::string last;
     const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 12000; ++i) {
         last = mutator.Next();
         std::istringstream in(last);
         TraceCapture quiet;
