@@ -4,7 +4,7 @@
 # usage: setup.sh [--tests]
 set -euo pipefail
 
-packages=(g++ cmake make)
+packages=(g++ cmake make flex bison libfl-dev)
 case "${1:-}" in
     "") ;;
     # clang and its runtime build the fuzz targets (libFuzzer).

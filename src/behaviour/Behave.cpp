@@ -5,6 +5,7 @@
 
 #include "behaviour/MainDecision.h"
 #include "behaviour/PlayPosition.h"
+#include "behaviour/ScenarioManager.h"
 #include "behaviour/SetPlay.h"
 #include "onball/Actions.h"
 #include "onball/ShootPassTables.h"
@@ -42,6 +43,8 @@ void behave()
         StartUp();
         firstCall = false;
     }
+    // The start test runs in play on only; a plan must not outlive it.
+    TheScenarioManager.StopOutsidePlayOn();
 
     // Without my own position or the ball nothing below can be judged: look
     // for them, and leave the team analysis as it was.

@@ -4,7 +4,7 @@
 #include "behaviour/Experiments.h"
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
-#include "coordination/ScenarioManager.h"
+#include "behaviour/ScenarioManager.h"
 #include "onball/Actions.h"
 #include "onball/ThroughPassState.h"
 #include "positioning/Offside.h"

@@ -4,8 +4,8 @@
 
 #include "behaviour/GoalieState.h"
 #include "behaviour/PlayPosition.h"
+#include "behaviour/ScenarioManager.h"
 #include "behaviour/SetPlay.h"
-#include "coordination/ScenarioManager.h"
 #include "onball/Actions.h"
 #include "runtime/Memory.h"
 #include "skills/Dribble.h"

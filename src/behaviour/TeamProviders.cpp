@@ -2,8 +2,8 @@
 
 #include "behaviour/Behave.h"
 #include "behaviour/PlayPosition.h"
+#include "behaviour/ScenarioManager.h"
 #include "behaviour/SetPlay.h"
-#include "coordination/ScenarioManager.h"
 #include "onball/ThroughPassState.h"
 #include "onball/OnBallServices.h"
 #include "runtime/CycleHandlers.h"
@@ -20,5 +20,6 @@ void RegisterTeamProviders()
     SetTeamPlayMessages(&ThePlayPosition);
     SetThroughPassMessages(&TheThroughPassState);
     SetScenarioMessages(&TheScenarioManager);
+    SetOnBallScenario(&TheScenarioManager);
     SetCycleDecision(behave);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "behaviour/PlayPosition.h"
-#include "coordination/ScenarioManager.h"
+#include "behaviour/ScenarioManager.h"
 #include "onball/ThroughPassState.h"
 #include "runtime/Memory.h"
 #include "utility/NumericUtils.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <new>
 
-#include "coordination/ScenarioManager.h"
 #include "onball/MicroKicks.h"
+#include "onball/OnBallScenario.h"
 #include "runtime/Memory.h"
 
 namespace {
@@ -203,7 +203,7 @@ bool Handleball::DashToKeepBall()
 
 bool Handleball::WorkScenario()
 {
-    return TheScenarioManager.WorkScenario();
+    return TheOnBallScenario().WorkScenario();
 }
 
 void Handleball::RefreshCongestion()

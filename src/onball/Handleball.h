@@ -81,7 +81,7 @@ private:
     bool LeaveToTeammate() const;
     // One more dash when the ball may slip out of reach; whether it dashed.
     bool DashToKeepBall();
-    // A running scenario acting for me; none runs yet.
+    // A running scenario acting for me.
     bool WorkScenario();
     void RefreshCongestion();
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "behaviour/PlayPosition.h"
+#include "behaviour/ScenarioManager.h"
 #include "behaviour/SetPlay.h"
-#include "coordination/ScenarioManager.h"
 #include "onball/ThroughPassState.h"
 #include "onball/OnBallServices.h"
 #include "onball/TeammatePrediction.h"
@@ -32,11 +32,13 @@ TEST(TeamProviders, StartUpRegistersEveryProviderAndTheNeutralAnswersComeBack)
         EXPECT_EQ(&TheTeamPlayMessages(), static_cast<TeamPlayMessages*>(&ThePlayPosition));
         EXPECT_EQ(&TheThroughPassMessages(), static_cast<ThroughPassMessages*>(&TheThroughPassState));
         EXPECT_EQ(&TheScenarioMessages(), static_cast<ScenarioMessages*>(&TheScenarioManager));
+        EXPECT_EQ(&TheOnBallScenario(), static_cast<OnBallScenario*>(&TheScenarioManager));
         EXPECT_FLOAT_EQ(TheOnBallQueries().MaxPassDistance(), 25);
     }
     EXPECT_NE(&TheTeamPositioning(), static_cast<TeamPositioning*>(&ThePlayPosition));
     EXPECT_NE(&TheTeamPlayMessages(), static_cast<TeamPlayMessages*>(&ThePlayPosition));
     EXPECT_NE(&TheTeammatePrediction(), static_cast<TeammatePrediction*>(&ThePlayPosition));
+    EXPECT_NE(&TheOnBallScenario(), static_cast<OnBallScenario*>(&TheScenarioManager));
     EXPECT_EQ(TheTeamPositioning().GetMyRole(), 8);
     EXPECT_EQ(TheTeamPositioning().FastestTeammate(), 0);
     EXPECT_FALSE(TheTeamPositioning().MoveToPos(Vector(10, 0), 5, 0, false, TeamPositioning::kNoPower));

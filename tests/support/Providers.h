@@ -5,6 +5,7 @@
 #include "coordination/ScenarioMessages.h"
 #include "coordination/TeamPlayMessages.h"
 #include "coordination/ThroughPassMessages.h"
+#include "onball/OnBallScenario.h"
 #include "onball/TeammatePrediction.h"
 #include "runtime/CycleHandlers.h"
 #include "runtime/FormationQueries.h"
@@ -38,6 +39,7 @@ struct WholeTeam {
         SetTeamPlayMessages(nullptr);
         SetThroughPassMessages(nullptr);
         SetScenarioMessages(nullptr);
+        SetOnBallScenario(nullptr);
         SetCycleDecision(nullptr);
     }
     WholeTeam(const WholeTeam&) = delete;

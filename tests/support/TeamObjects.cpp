@@ -4,6 +4,7 @@
 #include "behaviour/GoalieState.h"
 #include "behaviour/MainDecision.h"
 #include "behaviour/PlayPosition.h"
+#include "behaviour/ScenarioManager.h"
 #include "behaviour/SetPlay.h"
 #include "onball/Actions.h"
 #include "onball/ThroughPassState.h"
@@ -18,6 +19,10 @@ void ResetTeamObjects()
     TheGoalieState = GoalieState();
     TheGoalieKickOffState = GoalieKickOffState();
     TheThroughPassState = ThroughPassState();
+    // Without plans, so that no test reads a scenario file.
+    TheScenarioManager = ScenarioManager();
+    TheScenarioManager.UseScenarios({});
+    TheRoleMap.Clear();
     static_cast<Kick&>(TheActions) = Kick();
     for (FormationData& data : TheFormationData)
         data = FormationData();

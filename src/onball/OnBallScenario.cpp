@@ -1,0 +1,6 @@
+#include "onball/OnBallScenario.h"
+
+bool OnBallScenario::WorkScenario()
+{
+    return false;
+}
