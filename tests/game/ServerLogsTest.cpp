@@ -163,6 +163,24 @@ TEST(ServerLogs, TextLogLeavesOutCoachesAndTheTimeBeforeTheKickOff)
     EXPECT_FALSE(rcl.Read(dir.File("none.rcl")));
 }
 
+TEST(ServerLogs, SaysInTheStepsWhereTheClockStands)
+{
+    TempDir dir;
+    WriteFile(dir.File("t.rcl"), "0,3\tRecv A_1: (say \"a\")\n"
+                                 "0,5\t(referee kick_off_l)\n"
+                                 "5,0\tRecv A_1: (say \"(say b\")\n"
+                                 "5,1\tRecv A_1: (say \"c\")\n"
+                                 "5,1\tRecv A_1: (say \"d\")\n"
+                                 "5,1\tRecv A_2: (turn_neck 10)\n"
+                                 "5,2\tRecv A_Coach: (say (freeform \"e\"))\n"
+                                 "6,0\tRecv A_1: (say \"f\")\n");
+    TextLog rcl;
+    ASSERT_TRUE(rcl.Read(dir.File("t.rcl"))) << rcl.Error();
+    EXPECT_EQ(rcl.SaysInStoppedSteps({"A", 1}), (std::vector<TextLog::Step>{{0, 3}, {5, 1}}));
+    EXPECT_TRUE(rcl.SaysInStoppedSteps({"A", 2}).empty());
+    EXPECT_TRUE(rcl.SaysInStoppedSteps({"A", 3}).empty());
+}
+
 TEST(ServerLogs, BeginPositionsAreTheLastSetBeforeTheEnd)
 {
     BeginPositionsFile begin;

@@ -121,6 +121,11 @@ bool TextLog::Read(const std::string& path)
             std::find(connected.begin(), connected.end(), player) == connected.end())
             connected.push_back(player);
         const std::vector<std::string> names = TopLevelCommands(message);
+        const bool clockStands = step.first == 0 || step.second > 0;
+        auto& says = stoppedSays[player];
+        if (clockStands && std::find(names.begin(), names.end(), "say") != names.end() &&
+            (says.empty() || says.back() != step))
+            says.push_back(step);
         const int main = static_cast<int>(std::count_if(names.begin(), names.end(), IsMainCommand));
         if (main == 0)
             continue;
@@ -164,4 +169,10 @@ bool TextLog::DashedInCyclesBefore(const Player& player, int cycle, int cycles) 
         return false;
     const auto first = std::lower_bound(it->second.begin(), it->second.end(), cycle - cycles);
     return first != it->second.end() && *first < cycle;
+}
+
+std::vector<TextLog::Step> TextLog::SaysInStoppedSteps(const Player& player) const
+{
+    const auto it = stoppedSays.find(player);
+    return it == stoppedSays.end() ? std::vector<Step>{} : it->second;
 }

@@ -34,6 +34,10 @@ public:
     // Whether the player sent a dash in one of the given number of cycles before this one.
     bool DashedInCyclesBefore(const Player& player, int cycle, int cycles) const;
 
+    // The steps in which the server's clock stood (T,S with S > 0, or cycle 0 before the first
+    // kick-off) and the player said something: a teammate hears it only after the clock runs again.
+    std::vector<Step> SaysInStoppedSteps(const Player& player) const;
+
     // Main commands (dash, turn, kick, catch, move, tackle) among the top-level commands of one
     // message; a quoted say text may hold parentheses and is skipped.
     static int CountMainCommands(const std::string& message);
@@ -48,6 +52,7 @@ private:
     std::map<Player, std::map<Step, int>> mainPerStep;
     std::map<Player, std::map<Step, int>> mainPerStepInPlay;
     std::map<Player, std::vector<int>> dashCycles; // ascending
+    std::map<Player, std::vector<Step>> stoppedSays; // ascending, each step once
 };
 
 #endif
