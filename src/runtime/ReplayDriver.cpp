@@ -196,8 +196,9 @@ void ReplayDriver::DecideAndFollow()
     d.QueueRecorded();
 }
 
-void ReplayDriver::Tick(const WorldUpdate& onUpdate)
+void ReplayDriver::Tick(double ms, const WorldUpdate& onUpdate)
 {
+    channel.nowMSec = ms;
     channel.sent.clear();
     const Time decidedBefore = m.LastDecisionTime;
     sigalrm_handler();
@@ -260,19 +261,20 @@ bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& o
         if (line.direction != '<')
             continue;
         while (nextTick <= line.ms && m.Alive) {
-            Tick(onUpdate);
+            Tick(nextTick, onUpdate);
             nextTick += m.TimerIntervalMSec;
         }
+        channel.nowMSec = line.ms;
         // A step without a decision still ran the commands sent in it.
         if (newStep && QueueRecorded())
             SendQueuedCommands();
         stepsFed = counter.steps;
-        channel.incoming.push_back(line.text);
+        channel.incoming.push_back({line.text, line.ms});
         sigio_handler();
     }
     // The server is gone: the player ticks on until it notices the silence.
-    while (m.Alive)
-        Tick(onUpdate);
+    for (; m.Alive; nextTick += m.TimerIntervalMSec)
+        Tick(nextTick, onUpdate);
     return true;
 }
 

@@ -61,7 +61,8 @@ private:
         std::string text;
     };
 
-    void Tick(const WorldUpdate& onUpdate);
+    // One timer tick at the recorded time ms.
+    void Tick(double ms, const WorldUpdate& onUpdate);
     static void DecideAndFollow();
     // Takes the decision's own commands out of their slots.
     void TakeOutDecided();
