@@ -1,5 +1,6 @@
 #include "runtime/ReplayDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,11 @@ void ReplayDriver::TakeInitCommand(const std::vector<TraceLine>& lines)
 }
 
 namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // The driver whose Run is wrapping the decision now.
 ReplayDriver* gFollowing = nullptr;
@@ -201,9 +207,13 @@ void ReplayDriver::Tick(double ms, const WorldUpdate& onUpdate)
     channel.nowMSec = ms;
     channel.sent.clear();
     const Time decidedBefore = m.LastDecisionTime;
+    const auto start = std::chrono::steady_clock::now();
     sigalrm_handler();
+    handlerSeconds += SecondsSince(start);
     if (m.LastDecisionTime == decidedBefore)
         return;
+    lastCycleSeconds = handlerSeconds;
+    handlerSeconds = 0;
     if (onUpdate)
         onUpdate(m, channel.sent);
 }
@@ -270,7 +280,9 @@ bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& o
             SendQueuedCommands();
         stepsFed = counter.steps;
         channel.incoming.push_back({line.text, line.ms});
+        const auto start = std::chrono::steady_clock::now();
         sigio_handler();
+        handlerSeconds += SecondsSince(start);
     }
     // The server is gone: the player ticks on until it notices the silence.
     for (; m.Alive; nextTick += m.TimerIntervalMSec)

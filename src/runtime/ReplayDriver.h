@@ -54,6 +54,10 @@ public:
     // While following: the decision's own main, neck and view commands of
     // the last update, which the recorded ones replaced.
     const std::vector<std::string>& Decided() const { return decided; }
+    // The handlers' time of the cycle of the last update, in seconds: the
+    // datagrams parsed since the update before, the world update, the
+    // decision with its vision, the say and attention choice and the sending.
+    double LastCycleSeconds() const { return lastCycleSeconds; }
 
 private:
     struct Recorded {
@@ -78,6 +82,8 @@ private:
     CycleDecision decision = nullptr;  // the player's own, which Run wraps
     std::vector<std::string> decided;
     Command scratch;
+    double handlerSeconds = 0;   // since the last update
+    double lastCycleSeconds = 0;
     ServerLinkRecord link;
     ReplayChannel channel;
 };
