@@ -10,12 +10,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "behaviour/TeamProviders.h"
-#include "runtime/Memory.h"
 #include "runtime/ReplayDriver.h"
 
 namespace {
@@ -33,26 +31,15 @@ struct InTeamFolder {
 // Replays one trace and adds each cycle's time, in microseconds.
 bool ReplayCycles(const std::string& trace, std::vector<double>& micros)
 {
-    std::vector<TraceLine> lines;
-    std::string error;
-    if (!ReadTrace(std::string(QV_TEST_DATA) + "/server-traces/" + trace, lines, error))
-        return false;
-    auto memory = std::make_unique<Memory>();
-    memory->save_log = memory->save_sound_log = memory->save_action_log_level = 0;
-    ReplayDriver driver(*memory);
-    driver.TakeInitCommand(lines);
-    driver.FollowRecordedCommands(lines);
     static bool firstDecisionDone = false;
-    const bool ok = driver.Run(
-        lines,
-        [&](const Memory&, const std::vector<std::string>&) {
-            if (firstDecisionDone)
-                micros.push_back(driver.LastCycleSeconds() * 1e6);
-            firstDecisionDone = true;
-        },
-        error);
-    Mem = nullptr;
-    return ok;
+    std::string error;
+    return ReplayTraceFile(std::string(QV_TEST_DATA) + "/server-traces/" + trace, {},
+                           [&](const Memory&, const std::vector<std::string>&, const ReplayDriver& driver) {
+                               if (firstDecisionDone)
+                                   micros.push_back(driver.LastCycleSeconds() * 1e6);
+                               firstDecisionDone = true;
+                           },
+                           error);
 }
 
 double Percentile(std::vector<double> values, double share)

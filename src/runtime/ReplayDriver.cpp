@@ -307,7 +307,7 @@ bool ReplayTraceFile(const std::string& path, const std::vector<std::string>& op
         words.push_back(option.c_str());
     memory->GetOptions(static_cast<int>(words.size()), words.data());
     const bool ok = driver.Run(
-        lines, [&](const Memory& m, const std::vector<std::string>& sent) { onUpdate(m, sent, driver.Decided()); },
+        lines, [&](const Memory& m, const std::vector<std::string>& sent) { onUpdate(m, sent, driver); },
         error);
     Mem = nullptr;
     return ok;

@@ -91,10 +91,10 @@ private:
 // The replay tool's run of a trace file: a fresh player that writes no log
 // files, named by the recorded init command, following every recorded
 // command, with the player options given as on its command line; each world
-// update goes to onUpdate with the commands sent and the decision's own.
-// False, with a reason, when the trace cannot be read or replayed.
-using ReplayUpdate = std::function<void(const Memory&, const std::vector<std::string>& sent,
-                                        const std::vector<std::string>& decided)>;
+// update goes to onUpdate with the commands sent and the driver (the
+// decision's own commands, the cycle's time). False, with a reason, when the
+// trace cannot be read or replayed.
+using ReplayUpdate = std::function<void(const Memory&, const std::vector<std::string>& sent, const ReplayDriver& driver)>;
 bool ReplayTraceFile(const std::string& path, const std::vector<std::string>& options, const ReplayUpdate& onUpdate,
                      std::string& error);
 

@@ -20,11 +20,6 @@ constexpr int kFirst = 52;
 constexpr int kLast = 98;
 constexpr double kStep = 100;
 
-void AlwaysTurn()
-{
-    Mem->turn(10);
-}
-
 int gSlowCycle = -1;
 double gSlowMSec = 0;
 
@@ -34,15 +29,6 @@ void TurnSlowlyOnce()
     if (Mem->CurrentTime.cycle == gSlowCycle)
         HandlerReplay::Spend(gSlowMSec);
     Mem->turn(10);
-}
-
-int MainCommands(const std::vector<std::string>& sent)
-{
-    int n = 0;
-    for (const std::string& text : sent)
-        for (const char* head : {"(dash ", "(turn ", "(kick ", "(catch ", "(move ", "(tackle "})
-            n += StartsWith(text, head) ? 1 : 0;
-    return n;
 }
 
 // Never two in a step, and a hold-up of `lost` ms costs no more steps than it

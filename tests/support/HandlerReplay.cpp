@@ -35,6 +35,20 @@ bool StartsWith(const std::string& text, const char* head)
     return text.rfind(head, 0) == 0;
 }
 
+void AlwaysTurn()
+{
+    Mem->turn(10);
+}
+
+int MainCommands(const std::vector<std::string>& sent)
+{
+    int n = 0;
+    for (const std::string& text : sent)
+        for (const char* head : {"(dash ", "(turn ", "(kick ", "(catch ", "(move ", "(tackle "})
+            n += StartsWith(text, head) ? 1 : 0;
+    return n;
+}
+
 Conversation RecordedKickOff(int at, const std::vector<std::string>& stopCalls)
 {
     std::vector<TraceLine> lines;

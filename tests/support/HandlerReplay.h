@@ -35,6 +35,11 @@ struct Conversation {
 
 bool StartsWith(const std::string& text, const char* head);
 
+// A decision that turns each time it runs, so every decision shows.
+void AlwaysTurn();
+// The main commands (dash, turn, kick, catch, move, tackle) among the texts.
+int MainCommands(const std::vector<std::string>& sent);
+
 // The kicker's recorded conversation up to the body sensor of cycle 4: the
 // stopped clock before the kick-off, the referee's call and three running
 // steps. With `at` > 0 it is moved to cycle `at`, where it follows two
