@@ -38,6 +38,9 @@ constexpr int kGoalieNumber = 1;
 // standing (the show gives the velocity after the step's decay).
 constexpr double kGlideSpeed = 0.3;
 constexpr int kGlideCycles = 3;
+// After his tackle the server holds a player still for its tackle_cycles (10
+// by default) and executes none of his commands: his decision waits.
+constexpr int kTackleCycles = 10;
 // The first show is one step after the kick-off call: a player may have dashed once by then,
 // which from standstill moves him at most about 0.7 m.
 constexpr double kBeginPositionTolerance = 1.0;
@@ -120,8 +123,8 @@ std::vector<std::string> CheckPlayersLasted(const std::vector<SideOfTeam>& sides
 }
 
 // The play_on cycles without a main command in which the player stood still
-// facing the ball (the goalie: stood still), or glided out a recent dash:
-// waiting by his decision, not idle.
+// facing the ball (the goalie: stood still), glided out a recent dash or was
+// held still after his tackle: waiting by his decision, not idle.
 int CyclesWaiting(const SideOfTeam& s, int unum, const GameLog& rcg, const TextLog& rcl,
                                 const std::vector<int>& playOn)
 {
@@ -138,8 +141,9 @@ int CyclesWaiting(const SideOfTeam& s, int unum, const GameLog& rcg, const TextL
         const double off = std::fabs(std::remainder(toBall - p->body, 360.0));
         const double speed = std::hypot(p->vx, p->vy);
         const bool standing = speed < kStandingSpeed && (off <= kFacingTolerance || unum == kGoalieNumber);
-        const bool gliding = speed < kGlideSpeed && rcl.DashedInCyclesBefore(who, t, kGlideCycles);
-        if (standing || gliding)
+        const bool gliding = speed < kGlideSpeed && rcl.SentInCyclesBefore(who, "dash", t, kGlideCycles);
+        const bool tackling = rcl.SentInCyclesBefore(who, "tackle", t, kTackleCycles);
+        if (standing || gliding || tackling)
             ++cycles;
     }
     return cycles;
@@ -161,7 +165,7 @@ std::vector<std::string> CheckMainCommands(const std::vector<SideOfTeam>& sides,
             const double share = static_cast<double>(cycles + waiting) / static_cast<double>(playOn.size());
             if (share < kMinMainCommandShare)
                 problems.push_back(name + " sent a main command in " + std::to_string(cycles) + " and waited (stood facing " +
-                                   "the ball or glided) in " + std::to_string(waiting) + " of the " +
+                                   "the ball, glided or was held after a tackle) in " + std::to_string(waiting) + " of the " +
                                    std::to_string(playOn.size()) + " play_on cycles (" + Fixed(100 * share, 1) + " %)");
             const int doubles = rcl.MainCommandsInPlay(who).twoOrMore;
             if (doubles > 0)

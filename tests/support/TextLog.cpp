@@ -130,10 +130,12 @@ bool TextLog::Read(const std::string& path)
         if (main == 0)
             continue;
         mainPerStep[player][step] += main;
-        const bool dashed = std::find(names.begin(), names.end(), "dash") != names.end();
-        auto& dashes = dashCycles[player];
-        if (dashed && step.second == 0 && (dashes.empty() || dashes.back() < step.first))
-            dashes.push_back(step.first);
+        for (const char* name : {"dash", "tackle"}) {
+            auto& cycles = commandCycles[player][name];
+            if (std::find(names.begin(), names.end(), name) != names.end() && step.second == 0 &&
+                (cycles.empty() || cycles.back() < step.first))
+                cycles.push_back(step.first);
+        }
         if (kickedOff && !playStopped)
             mainPerStepInPlay[player][step] += main;
     }
@@ -162,13 +164,16 @@ int TextLog::CyclesWithMainCommand(const Player& player, const std::vector<int>&
     }));
 }
 
-bool TextLog::DashedInCyclesBefore(const Player& player, int cycle, int cycles) const
+bool TextLog::SentInCyclesBefore(const Player& player, const std::string& command, int cycle, int cycles) const
 {
-    const auto it = dashCycles.find(player);
-    if (it == dashCycles.end())
+    const auto it = commandCycles.find(player);
+    if (it == commandCycles.end())
         return false;
-    const auto first = std::lower_bound(it->second.begin(), it->second.end(), cycle - cycles);
-    return first != it->second.end() && *first < cycle;
+    const auto sent = it->second.find(command);
+    if (sent == it->second.end())
+        return false;
+    const auto first = std::lower_bound(sent->second.begin(), sent->second.end(), cycle - cycles);
+    return first != sent->second.end() && *first < cycle;
 }
 
 std::vector<TextLog::Step> TextLog::SaysInStoppedSteps(const Player& player) const
