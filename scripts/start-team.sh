@@ -9,14 +9,21 @@ team="${3:-Quorvane}"
 
 # The player alone: the team needs neither the tests nor their libraries
 # (the build keeps the test targets it already has, so a test run that
-# starts a team leaves them in place).
+# starts a team leaves them in place). QUORVANE_BUILD=sanitize starts the
+# player built with AddressSanitizer and UndefinedBehaviorSanitizer instead,
+# whose reports go to the players' standard error.
+flavour="${QUORVANE_BUILD:-plain}"
+case "$flavour" in
+    plain|sanitize) ;;
+    *) echo "QUORVANE_BUILD must be plain or sanitize, not $flavour" >&2; exit 2 ;;
+esac
 "$root/scripts/setup.sh" || exit 1
-player="$root/build/plain/quorvane"
-[ -x "$player" ] || echo "Building the player in $root/build/plain (a first build takes about 2 minutes on 8 cores, 6 on 2)..."
+player="$root/build/$flavour/quorvane"
+[ -x "$player" ] || echo "Building the player in $root/build/$flavour (a first build takes about 2 minutes on 8 cores, 6 on 2)..."
 # The compiler's progress, a line per tenth of the build, so a long first build is not silent.
 build_log="$(mktemp)"
-if ! "$root/scripts/build.sh" plain quorvane 2>&1 | tee "$build_log" |
-        awk 'match($0, /^\[ *[0-9]+%\]/) { p = int(substr($0, 2, RLENGTH - 3) / 10) * 10;
+if ! "$root/scripts/build.sh" "$flavour" quorvane 2>&1 | tee "$build_log" |
+        awk 'match($0, /^\[ *[0-9]+%\] (Building|Linking)/) { p = int(substr($0, 2, RLENGTH - 3) / 10) * 10;
              if (p > last) { printf "  built %d %%\n", p; fflush(); last = p } }'; then
     tail -n 30 "$build_log" >&2
     echo "build failed" >&2
@@ -54,6 +61,10 @@ for i in $(seq 1 11); do
         failed=1
     fi
 done
+if grep -qs "Sanitizer" "$out"*.err; then
+    echo "sanitizer reports in: $(grep -ls "Sanitizer" "$out"*.err | tr '\n' ' ')" >&2
+    failed=1
+fi
 if [ "$failed" -eq 0 ]; then
     if grep -qs "The server went silent before the end of the game" "$out"*.err; then
         echo "The server at $host:$port went silent before the end of the game; all 11 players of $team shut down."

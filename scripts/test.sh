@@ -18,6 +18,10 @@ echo "== plain build =="
 echo "== plain tests: the programs themselves =="
 (cd "$root/build/plain" && ctest --output-on-failure -j "$jobs" -L process)
 echo "== plain tests: a real game, alone (skipped without a server) =="
+if [ -z "${RCSSSERVER:-}" ] && ! command -v rcssserver >/dev/null; then
+    echo "No simulation server found, so the game test is skipped: set RCSSSERVER to the rcssserver binary" \
+         "or put rcssserver on the PATH (../shared/rcssserver/install.sh builds one into /opt/rcssserver/bin)."
+fi
 (cd "$root/build/plain" && ctest --output-on-failure -L game)
 
 # The fuzz targets with clang, when it is there, so that the way to fuzz

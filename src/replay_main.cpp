@@ -18,8 +18,8 @@ int main(int argc, char** argv)
     std::string error;
     const bool ok = ReplayTraceFile(
         argv[1], std::vector<std::string>(argv + 2, argv + argc),
-        [](const Memory& m, const std::vector<std::string>& sent, const std::vector<std::string>& decided) {
-            printf("%s\n", WorldJson(m, sent, decided).c_str());
+        [](const Memory& m, const std::vector<std::string>& sent, const ReplayDriver& driver) {
+            printf("%s\n", WorldJson(m, sent, driver.Decided()).c_str());
         },
         error);
     if (!ok) {

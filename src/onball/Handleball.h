@@ -61,7 +61,8 @@ public:
     // The pick of area k, 1..12.
     const AreaPick& Pick(int k) const { return AreaPicks[k - 1]; }
 
-    // ---- State, in the order of the data model ----
+    // ---- State kept between decisions: the dribbler, the ball's area and
+    // what the last evaluation picked ----
     std::unique_ptr<Dribble> Dribbler;
     int BallRegion = 5;
     float MyCongestion = 0;

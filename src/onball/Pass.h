@@ -77,7 +77,8 @@ public:
     // 0 (nobody within 15 m of the point) to 1.
     float PassCongestion(const Vector& point) const;
 
-    // ---- State, in the order of the data model ----
+    // ---- State kept between decisions: the tunings, then the opponents,
+    // receivers and options of the last evaluation ----
     float MinPassConfidence = 0.5001f;
     float MinPassDist = 2.0f;
     float MaxPassDist = 25.0f;

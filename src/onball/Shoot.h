@@ -61,7 +61,8 @@ public:
     // worst one (where their goalie stands); on a tie the later one visited.
     const ShootInfo& ChooseCandidate() const;
 
-    // ---- State, in the order of the data model ----
+    // ---- State kept between decisions: each player's last shot evaluation,
+    // the tunings, and the opponents and points of the last scan ----
     static constexpr int kRecords = 11;
     std::array<ShootInfo, kRecords> records;  // uniform number i in place i - 1
     float shootThreshold = 0.55f;

@@ -1,5 +1,5 @@
-#ifndef QUORVANE_BEHAVIOUR_OFFSIDE_H
-#define QUORVANE_BEHAVIOUR_OFFSIDE_H
+#ifndef QUORVANE_POSITIONING_OFFSIDE_H
+#define QUORVANE_POSITIONING_OFFSIDE_H
 
 // Rebuilds both offside lines of the world model, with who forms each and
 // how sure that is; once per cycle before the decision, with my position

@@ -1,5 +1,5 @@
-#ifndef QUORVANE_BEHAVIOUR_POSITIONING_H
-#define QUORVANE_BEHAVIOUR_POSITIONING_H
+#ifndef QUORVANE_POSITIONING_POSITIONING_H
+#define QUORVANE_POSITIONING_POSITIONING_H
 
 #include "geometry/Vector.h"
 #include "positioning/Formations.h"

@@ -1,6 +1,6 @@
 #include "runtime/CycleHandlers.h"
 
-#include <sys/time.h>
+#include <cstring>
 
 #include "runtime/Memory.h"
 #include "runtime/ServerLink.h"
@@ -13,8 +13,9 @@ namespace {
 
 void NoDecision() {}
 
-// The share of a step kept free after the last tick that may still act.
-constexpr int kSendMarginDivisor = 10;
+// The share of a step kept free after the last tick that may still act: a
+// tick comes late by as much on a busy machine.
+constexpr int kSendMarginDivisor = 5;
 
 CycleDecision gDecision = NoDecision;
 
@@ -32,24 +33,49 @@ bool SendSlot(Memory& m, Command& slot, const char* staleReport)
     return true;
 }
 
-// The time until the next timer tick; 0 without a running timer.
-int MSecToNextTick()
+// How long ago the server's current step began, in ms; 0 before the first.
+double MSecIntoStep(const Memory& m)
 {
-    itimerval timer{};
-    if (getitimer(ITIMER_REAL, &timer) != 0)
+    if (m.ServerLink == nullptr || m.StepOpenedMSec < 0)
         return 0;
-    return static_cast<int>(timer.it_value.tv_sec * 1000 + timer.it_value.tv_usec / 1000);
+    return LinkClockMSec(*m.ServerLink) - m.StepOpenedMSec;
+}
+
+// Reads and parses every datagram waiting; false when there was none.
+bool ReceiveWaiting(Memory& m)
+{
+    if (m.ServerLink == nullptr)
+        return false;
+    const Time before = m.CurrentTime;
+    bool any = false;
+    while (ReceiveFromServer(gReceiveBuffer, *m.ServerLink, m) == 1) {
+        any = true;
+        const Time was = m.CurrentTime;
+        // Each step of the server, running or stopped, begins with its body sensor.
+        const bool bodySensor = strncmp(gReceiveBuffer, "(sense_body ", 12) == 0;
+        Parse(gReceiveBuffer);
+        if (bodySensor || m.CurrentTime != was)
+            m.StepOpenedMSec = m.ServerLink->lastArrivalMSec;
+    }
+    if (m.CurrentTime - before > 1 && m.CurrentTime.stopped == 0 && before.stopped == 0 && before.cycle != 0)
+        MyErrorF("Received several steps at once -- missing action ops!!! (%d %d)", before.cycle, before.stopped);
+    return any;
+}
+
+// A command sent after the server's step is over lands in the next one,
+// which then gets two and executes only the first, the stale one.
+bool StepIsOver(const Memory& m)
+{
+    return MSecIntoStep(m) >= m.simulator_step;
 }
 
 bool WaitingForSight(Memory& m)
 {
     if (m.MySightInterval() >= m.simulator_step || !(m.LastSightTime < m.CurrentTime))
         return false;
-    // A command sent after the server's step is over lands in the next one,
-    // which then gets two and executes only the stale one: wait only while
-    // the next tick still comes in good time.
-    const int next = m.FirstTickDelayMSec + m.TicksThisCycle * m.TimerIntervalMSec;
-    if (next > m.simulator_step - m.simulator_step / kSendMarginDivisor)
+    // Wait only while the next tick still comes in good time, by the clock:
+    // a tick that came late, or a body sensor read late, leaves less.
+    if (MSecIntoStep(m) + m.TimerIntervalMSec > m.simulator_step - m.simulator_step / kSendMarginDivisor)
         return false;
     const Command& view = m.ViewCommand;
     const bool viewQueued = view.type != CMD_none;
@@ -73,6 +99,15 @@ void Decide(Memory& m)
     m.DecidingAfterSight = 0;
 }
 
+// A server that does not send the body sensor every step sends it when asked.
+void RequestBodySensor(Memory& m)
+{
+    if (m.sense_body_step > m.simulator_step) {
+        MyError("Sending sense_body");
+        m.SendText("(sense_body)");
+    }
+}
+
 void SendPending(Memory& m)
 {
     if (m.CurrentCommand->Valid())
@@ -88,10 +123,7 @@ void SendPending(Memory& m)
         ++m.PointtosSent;
     if (SendSlot(m, m.AttentionCommand, "old AttentionTo"))
         ++m.AttentionsSent;
-    if (m.sense_body_step > m.simulator_step) {
-        MyError("Sending sense_body");
-        m.SendText("(sense_body)");
-    }
+    RequestBodySensor(m);
 }
 
 } // namespace
@@ -113,22 +145,18 @@ void SendQueuedCommands()
 
 void sigio_handler()
 {
-    Memory& m = *Mem;
-    const Time before = m.CurrentTime;
-    if (m.ServerLink != nullptr) {
-        while (ReceiveFromServer(gReceiveBuffer, *m.ServerLink, m) == 1)
-            Parse(gReceiveBuffer);
-    }
-    if (m.CurrentTime != before)
-        m.FirstTickDelayMSec = MSecToNextTick();
-    if (m.CurrentTime - before > 1 && m.CurrentTime.stopped == 0 && before.stopped == 0 && before.cycle != 0)
-        MyErrorF("Received several steps at once -- missing action ops!!! (%d %d)", before.cycle, before.stopped);
+    ReceiveWaiting(*Mem);
     SilentTicks = 0;
 }
 
 void sigalrm_handler()
 {
     Memory& m = *Mem;
+    // A tick and a datagram that come while the process waits for the
+    // processor are both pending, and the tick is taken first: it reads what
+    // has come, so that it acts on the newest step, not on one that is over.
+    if (ReceiveWaiting(m))
+        SilentTicks = 0;
     if (m.TickCycleTime != m.CurrentTime) {
         if (!m.ClockStopped) {
             if (m.TickCycleTime != m.CurrentTime - 1 && m.TickCycleTime.cycle != 0)
@@ -155,5 +183,16 @@ void sigalrm_handler()
         return;
     if (m.CurrentTime > m.LastDecisionTime)
         Decide(m);
+    if (StepIsOver(m)) {
+        // Too late for this step (a long decision, a tick held up): the next
+        // step's decision acts instead; the side commands wait for it.
+        if (m.CurrentCommand->Valid()) {
+            MyErrorF("The step of %d.%d is over: its main command is not sent", m.CurrentTime.cycle,
+                     m.CurrentTime.stopped);
+            m.CurrentCommand->type = CMD_none;
+        }
+        RequestBodySensor(m);
+        return;
+    }
     SendPending(m);
 }

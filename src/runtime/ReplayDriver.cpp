@@ -1,5 +1,6 @@
 #include "runtime/ReplayDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,11 @@ void ReplayDriver::TakeInitCommand(const std::vector<TraceLine>& lines)
 }
 
 namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // The driver whose Run is wrapping the decision now.
 ReplayDriver* gFollowing = nullptr;
@@ -196,13 +202,18 @@ void ReplayDriver::DecideAndFollow()
     d.QueueRecorded();
 }
 
-void ReplayDriver::Tick(const WorldUpdate& onUpdate)
+void ReplayDriver::Tick(double ms, const WorldUpdate& onUpdate)
 {
+    channel.nowMSec = ms;
     channel.sent.clear();
     const Time decidedBefore = m.LastDecisionTime;
+    const auto start = std::chrono::steady_clock::now();
     sigalrm_handler();
+    handlerSeconds += SecondsSince(start);
     if (m.LastDecisionTime == decidedBefore)
         return;
+    lastCycleSeconds = handlerSeconds;
+    handlerSeconds = 0;
     if (onUpdate)
         onUpdate(m, channel.sent);
 }
@@ -260,19 +271,22 @@ bool ReplayDriver::Run(const std::vector<TraceLine>& lines, const WorldUpdate& o
         if (line.direction != '<')
             continue;
         while (nextTick <= line.ms && m.Alive) {
-            Tick(onUpdate);
+            Tick(nextTick, onUpdate);
             nextTick += m.TimerIntervalMSec;
         }
+        channel.nowMSec = line.ms;
         // A step without a decision still ran the commands sent in it.
         if (newStep && QueueRecorded())
             SendQueuedCommands();
         stepsFed = counter.steps;
-        channel.incoming.push_back(line.text);
+        channel.incoming.push_back({line.text, line.ms});
+        const auto start = std::chrono::steady_clock::now();
         sigio_handler();
+        handlerSeconds += SecondsSince(start);
     }
     // The server is gone: the player ticks on until it notices the silence.
-    while (m.Alive)
-        Tick(onUpdate);
+    for (; m.Alive; nextTick += m.TimerIntervalMSec)
+        Tick(nextTick, onUpdate);
     return true;
 }
 
@@ -293,7 +307,7 @@ bool ReplayTraceFile(const std::string& path, const std::vector<std::string>& op
         words.push_back(option.c_str());
     memory->GetOptions(static_cast<int>(words.size()), words.data());
     const bool ok = driver.Run(
-        lines, [&](const Memory& m, const std::vector<std::string>& sent) { onUpdate(m, sent, driver.Decided()); },
+        lines, [&](const Memory& m, const std::vector<std::string>& sent) { onUpdate(m, sent, driver); },
         error);
     Mem = nullptr;
     return ok;

@@ -54,6 +54,10 @@ public:
     // While following: the decision's own main, neck and view commands of
     // the last update, which the recorded ones replaced.
     const std::vector<std::string>& Decided() const { return decided; }
+    // The handlers' time of the cycle of the last update, in seconds: the
+    // datagrams parsed since the update before, the world update, the
+    // decision with its vision, the say and attention choice and the sending.
+    double LastCycleSeconds() const { return lastCycleSeconds; }
 
 private:
     struct Recorded {
@@ -61,7 +65,8 @@ private:
         std::string text;
     };
 
-    void Tick(const WorldUpdate& onUpdate);
+    // One timer tick at the recorded time ms.
+    void Tick(double ms, const WorldUpdate& onUpdate);
     static void DecideAndFollow();
     // Takes the decision's own commands out of their slots.
     void TakeOutDecided();
@@ -77,6 +82,8 @@ private:
     CycleDecision decision = nullptr;  // the player's own, which Run wraps
     std::vector<std::string> decided;
     Command scratch;
+    double handlerSeconds = 0;   // since the last update
+    double lastCycleSeconds = 0;
     ServerLinkRecord link;
     ReplayChannel channel;
 };
@@ -84,10 +91,10 @@ private:
 // The replay tool's run of a trace file: a fresh player that writes no log
 // files, named by the recorded init command, following every recorded
 // command, with the player options given as on its command line; each world
-// update goes to onUpdate with the commands sent and the decision's own.
-// False, with a reason, when the trace cannot be read or replayed.
-using ReplayUpdate = std::function<void(const Memory&, const std::vector<std::string>& sent,
-                                        const std::vector<std::string>& decided)>;
+// update goes to onUpdate with the commands sent and the driver (the
+// decision's own commands, the cycle's time). False, with a reason, when the
+// trace cannot be read or replayed.
+using ReplayUpdate = std::function<void(const Memory&, const std::vector<std::string>& sent, const ReplayDriver& driver)>;
 bool ReplayTraceFile(const std::string& path, const std::vector<std::string>& options, const ReplayUpdate& onUpdate,
                      std::string& error);
 

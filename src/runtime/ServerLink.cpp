@@ -3,8 +3,11 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
+#include <linux/sockios.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,13 +72,20 @@ bool Deliver(char* buffer, std::size_t length, PlayerInfo& player)
     return true;
 }
 
-int ReceiveFromReplay(char* buffer, ReplayChannel& replay, PlayerInfo& player)
+double MSecOf(const timeval& t)
 {
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+}
+
+int ReceiveFromReplay(char* buffer, ServerLinkRecord& link, PlayerInfo& player)
+{
+    ReplayChannel& replay = *link.replay;
     while (!replay.incoming.empty()) {
-        const std::string text = std::move(replay.incoming.front());
+        const ReplayChannel::Datagram d = std::move(replay.incoming.front());
         replay.incoming.pop_front();
-        const std::size_t length = std::min<std::size_t>(text.size(), kMaxMessageLength);
-        memcpy(buffer, text.data(), length);
+        const std::size_t length = std::min<std::size_t>(d.text.size(), kMaxMessageLength);
+        memcpy(buffer, d.text.data(), length);
+        link.lastArrivalMSec = d.arrivedMSec;
         if (Deliver(buffer, length, player))
             return 1;
     }
@@ -141,10 +151,19 @@ int SendToServer(const char* text, ServerLinkRecord& link, PlayerInfo& player)
 }
 
 
+double LinkClockMSec(const ServerLinkRecord& link)
+{
+    if (link.replay != nullptr)
+        return link.replay->nowMSec;
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    return MSecOf(now);
+}
+
 int ReceiveFromServer(char* buffer, ServerLinkRecord& link, PlayerInfo& player)
 {
     if (link.replay != nullptr)
-        return ReceiveFromReplay(buffer, *link.replay, player);
+        return ReceiveFromReplay(buffer, link, player);
     for (;;) {
         sockaddr_in from{};
         socklen_t fromLength = sizeof(from);
@@ -171,6 +190,9 @@ int ReceiveFromServer(char* buffer, ServerLinkRecord& link, PlayerInfo& player)
         }
 
         link.serverAddress.sin_port = from.sin_port;
+        // The kernel stamps the datagram on arrival (the first one only once asked for stamps).
+        timeval arrived{};
+        link.lastArrivalMSec = ioctl(link.descriptor, SIOCGSTAMP, &arrived) == 0 ? MSecOf(arrived) : LinkClockMSec(link);
         if (Deliver(buffer, static_cast<std::size_t>(received), player))
             return 1;
     }

@@ -12,10 +12,15 @@
 class PlayerInfo;
 
 // Stands in for the socket when a recorded game is replayed: datagrams come
-// from `incoming` and commands go to `sent`.
+// from `incoming` and commands go to `sent`, on the replay's own clock.
 struct ReplayChannel {
-    std::deque<std::string> incoming;
+    struct Datagram {
+        std::string text;
+        double arrivedMSec;
+    };
+    std::deque<Datagram> incoming;
     std::vector<std::string> sent;
+    double nowMSec = 0;
 };
 
 // The one UDP link to the simulation server.
@@ -23,7 +28,14 @@ struct ServerLinkRecord {
     int descriptor = -1;
     sockaddr_in serverAddress{};
     ReplayChannel* replay = nullptr;
+    // When the last datagram received reached the socket, on the link's clock.
+    double lastArrivalMSec = 0;
 };
+
+// The link's clock in ms: the wall clock, or the replay's. A datagram's
+// arrival is the kernel's stamp, so a datagram read late still tells how far
+// into the server's step the player is.
+double LinkClockMSec(const ServerLinkRecord& link);
 
 // The descriptor stays -1 on any failure. Leaves SIGIO blocked for the process.
 void OpenServerSocket(ServerLinkRecord& link, const char* host, int port);

@@ -129,7 +129,8 @@ public:
     std::vector<PositionRequest> saved_position_requests;
     // ---- end of per-cycle decision ----------------------------------------
 
-    // ---- State, in the order of the data model --------------------------
+    // ---- State kept from cycle to cycle: the requests, the tracked
+    // positions, the attention map and the tunings ----------------------
     bool must_see_requested = false;
     bool other_requested = false;
     std::vector<ViewCandidate> candidates;

@@ -31,7 +31,8 @@ struct MessageHead {
     MessageKind kind;
 };
 
-// In the order of the tests; only the first `compared` characters count.
+// Tried in this order: the first head whose first `compared` characters
+// match names the message.
 const MessageHead kHeads[] = {
     {"(see", 4, MK_See},
     {"(sense_body", 4, MK_SenseBody},

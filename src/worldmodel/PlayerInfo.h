@@ -227,8 +227,9 @@ public:
     Time LastDecisionTime;
     Time TickCycleTime;
     int TicksThisCycle = 0;
-    // From the datagram that began this cycle to the cycle's first timer tick, in ms.
-    int FirstTickDelayMSec = 0;
+    // When the datagram that began the server's current step arrived, on the
+    // link's clock in ms; negative until one has.
+    double StepOpenedMSec = -1;
     int NewSight = 0;
     int CommandSent = 0;
     int DecidingAfterSight = 0;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ constexpr int kGoalieNumber = 1;
 // standing (the show gives the velocity after the step's decay).
 constexpr double kGlideSpeed = 0.3;
 constexpr int kGlideCycles = 3;
+// After his tackle the server holds a player still for its tackle_cycles (10
+// by default) and executes none of his commands: his decision waits.
+constexpr int kTackleCycles = 10;
 // The first show is one step after the kick-off call: a player may have dashed once by then,
 // which from standstill moves him at most about 0.7 m.
 constexpr double kBeginPositionTolerance = 1.0;
@@ -119,8 +123,8 @@ std::vector<std::string> CheckPlayersLasted(const std::vector<SideOfTeam>& sides
 }
 
 // The play_on cycles without a main command in which the player stood still
-// facing the ball (the goalie: stood still), or glided out a recent dash:
-// waiting by his decision, not idle.
+// facing the ball (the goalie: stood still), glided out a recent dash or was
+// held still after his tackle: waiting by his decision, not idle.
 int CyclesWaiting(const SideOfTeam& s, int unum, const GameLog& rcg, const TextLog& rcl,
                                 const std::vector<int>& playOn)
 {
@@ -137,8 +141,9 @@ int CyclesWaiting(const SideOfTeam& s, int unum, const GameLog& rcg, const TextL
         const double off = std::fabs(std::remainder(toBall - p->body, 360.0));
         const double speed = std::hypot(p->vx, p->vy);
         const bool standing = speed < kStandingSpeed && (off <= kFacingTolerance || unum == kGoalieNumber);
-        const bool gliding = speed < kGlideSpeed && rcl.DashedInCyclesBefore(who, t, kGlideCycles);
-        if (standing || gliding)
+        const bool gliding = speed < kGlideSpeed && rcl.SentInCyclesBefore(who, "dash", t, kGlideCycles);
+        const bool tackling = rcl.SentInCyclesBefore(who, "tackle", t, kTackleCycles);
+        if (standing || gliding || tackling)
             ++cycles;
     }
     return cycles;
@@ -160,12 +165,30 @@ std::vector<std::string> CheckMainCommands(const std::vector<SideOfTeam>& sides,
             const double share = static_cast<double>(cycles + waiting) / static_cast<double>(playOn.size());
             if (share < kMinMainCommandShare)
                 problems.push_back(name + " sent a main command in " + std::to_string(cycles) + " and waited (stood facing " +
-                                   "the ball or glided) in " + std::to_string(waiting) + " of the " +
+                                   "the ball, glided or was held after a tackle) in " + std::to_string(waiting) + " of the " +
                                    std::to_string(playOn.size()) + " play_on cycles (" + Fixed(100 * share, 1) + " %)");
             const int doubles = rcl.MainCommandsInPlay(who).twoOrMore;
             if (doubles > 0)
                 problems.push_back(name + " sent two or more main commands in " + std::to_string(doubles) +
                                    " steps (the server executes only the first)");
+        }
+    }
+    return problems;
+}
+
+// A say in a step where the server's clock stands reaches the teammates only once it runs again,
+// stale: the players keep quiet then.
+std::vector<std::string> CheckStoppedClockSays(const std::vector<SideOfTeam>& sides, const TextLog& rcl)
+{
+    std::vector<std::string> problems;
+    for (const SideOfTeam& s : sides) {
+        for (int unum = 1; unum <= kTeamSize; ++unum) {
+            const std::vector<TextLog::Step> steps = rcl.SaysInStoppedSteps({s.team.name, unum});
+            if (steps.empty())
+                continue;
+            problems.push_back(s.team.name + " " + std::to_string(unum) + " said something in " +
+                               std::to_string(steps.size()) + " steps where the clock stood, the first at " +
+                               std::to_string(steps.front().first) + "," + std::to_string(steps.front().second));
         }
     }
     return problems;
@@ -210,15 +233,14 @@ std::vector<std::string> CheckKickOffPositions(const std::vector<SideOfTeam>& si
     return problems;
 }
 
-void PrintSummary(const RealGame& game, const std::vector<SideOfTeam>& sides, const GameLog& rcg,
-                  const TextLog& rcl, double seconds)
+void PrintSummary(const std::string& about, const std::vector<SideOfTeam>& sides, const GameLog& rcg,
+                  const TextLog& rcl)
 {
     const std::vector<int> playOn = rcg.PlayOnCycles();
     const ShowRecord& first = rcg.Shows().front();
-    std::printf("real game on port %d: %s (left) against %s (right), %zu show records to cycle %d, "
-                "%zu play_on cycles, %.0f s; server exit status %d\n",
-                game.Port(), rcg.LeftTeam().c_str(), rcg.RightTeam().c_str(), rcg.Shows().size(),
-                rcg.Shows().back().time, playOn.size(), seconds, game.ServerStatus());
+    std::printf("%s: %s (left) against %s (right), %zu show records to cycle %d, %zu play_on cycles\n", about.c_str(),
+                rcg.LeftTeam().c_str(), rcg.RightTeam().c_str(), rcg.Shows().size(), rcg.Shows().back().time,
+                playOn.size());
     for (const SideOfTeam& s : sides)
         std::printf("  %s: %d connected, %d players running at the server's end, team command %s (status %d)\n",
                     s.team.name.c_str(),
@@ -246,14 +268,31 @@ void PrintSummary(const RealGame& game, const std::vector<SideOfTeam>& sides, co
 // kept there, so that a later run of the world-model check reads the same
 // game instead of playing another.
 constexpr const char* kGameFolderVariable = "QV_GAME_FOLDER";
+// With this set, no game is played: the checks read the one that
+// ../shared/rcssserver/match.sh played into that folder (a whole game, say),
+// and the players' world logs in its "world" folder when there are any.
+constexpr const char* kCheckFolderVariable = "QV_GAME_CHECK";
 // Written into the folder once its game was played to the end.
 constexpr const char* kFinishedMark = "finished";
 constexpr const char* kWorldLogs = "world";
 
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game the checks read: where its logs are, and how its team commands ended.
 struct Played {
-    std::unique_ptr<RealGame> game;
+    std::unique_ptr<RealGame> game; // null for a game match.sh played
+    std::string folder;
+    RealGame::Team a;
+    RealGame::Team b;
+    std::string about; // the summary's first words
+    std::string error;
     bool ok = false;
-    double seconds = 0;
 };
 
 Played& ThePlayed()
@@ -282,10 +321,54 @@ Played& TheGame(const std::string& folder)
     std::printf("game logs in %s%s\n", game.Folder().c_str(), folder.empty() ? " (kept when a check fails)" : "");
     const auto start = std::chrono::steady_clock::now();
     played.ok = game.Play();
-    played.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (played.ok)
         std::ofstream(game.File(kFinishedMark)) << "played by " << QV_PLAYER_BINARY << "\n";
+    played.folder = game.Folder();
+    played.a = game.A();
+    played.b = game.B();
+    played.error = game.Error();
+    played.about = "real game on port " + std::to_string(game.Port()) + ", " + Fixed(seconds, 0) +
+                   " s, server exit status " + std::to_string(game.ServerStatus());
     return played;
+}
+
+// A team of a game match.sh played: the team command says how its players ended, and match.sh
+// stops a team command only when it outlasts the server by long.
+RealGame::Team KeptTeam(const std::string& name, const std::string& log)
+{
+    RealGame::Team t;
+    t.name = name;
+    t.output = ReadFile(log);
+    t.endedByItself = t.output.find("All 11 players of " + name + " shut down normally.") != std::string::npos;
+    t.exitStatus = t.endedByItself ? 0 : -1;
+    t.playersAtServerEnd = kTeamSize; // a player who left early shows in the game log
+    return t;
+}
+
+Played& TheKeptGame(const std::string& folder)
+{
+    Played& played = ThePlayed();
+    if (!played.folder.empty())
+        return played;
+    played.folder = folder;
+    played.about = "game played by match.sh in " + folder;
+    GameLog rcg;
+    played.ok = rcg.Read(folder + "/game.rcg");
+    played.error = rcg.Error();
+    played.a = KeptTeam(rcg.LeftTeam(), folder + "/team-a.log");
+    played.b = KeptTeam(rcg.RightTeam(), folder + "/team-b.log");
+    return played;
+}
+
+// The game named by QV_GAME_CHECK, else the one played now.
+Played& TheGameToCheck()
+{
+    const char* kept = std::getenv(kCheckFolderVariable);
+    if (kept != nullptr && *kept != '\0')
+        return TheKeptGame(kept);
+    const char* folder = std::getenv(kGameFolderVariable);
+    return TheGame(folder != nullptr ? folder : "");
 }
 
 // Keeps the logs of the game when the test that looks at it fails.
@@ -300,30 +383,31 @@ struct KeepLogsOnFailure {
 
 bool HaveServer()
 {
-    return !RealGame::FindServer().empty();
+    return !RealGame::FindServer().empty() || std::getenv(kCheckFolderVariable) != nullptr;
 }
+
+constexpr const char* kNoServer =
+    "no simulation server: set RCSSSERVER to its binary or put rcssserver on the PATH "
+    "(../shared/rcssserver/install.sh builds one into /opt/rcssserver/bin)";
 
 // The team command's eleven players against a second copy of the team for one half on the real
 // server, with what must hold in every game.
 TEST(RealServerGame, HalfAgainstASecondCopyOfTheTeam)
 {
     if (!HaveServer())
-        GTEST_SKIP() << "no simulation server: set RCSSSERVER to its binary or put rcssserver on the PATH";
-    const char* folder = std::getenv(kGameFolderVariable);
-    Played& played = TheGame(folder != nullptr ? folder : "");
-    RealGame& game = *played.game;
-    KeepLogsOnFailure keepLogs{&game};
+        GTEST_SKIP() << kNoServer;
+    Played& played = TheGameToCheck();
+    KeepLogsOnFailure keepLogs{played.game.get()};
 
-    ASSERT_TRUE(played.ok) << game.Error();
-    const double seconds = played.seconds;
+    ASSERT_TRUE(played.ok) << played.error;
     GameLog rcg;
     TextLog rcl;
-    ASSERT_TRUE(rcg.Read(game.File("game.rcg"))) << rcg.Error();
-    ASSERT_TRUE(rcl.Read(game.File("game.rcl"))) << rcl.Error();
+    ASSERT_TRUE(rcg.Read(played.folder + "/game.rcg")) << rcg.Error();
+    ASSERT_TRUE(rcl.Read(played.folder + "/game.rcl")) << rcl.Error();
     ASSERT_FALSE(rcg.Shows().empty()) << "the game log has no show record: the game never kicked off";
 
-    const std::vector<SideOfTeam> sides = {{'l', game.A()}, {'r', game.B()}};
-    PrintSummary(game, sides, rcg, rcl, seconds);
+    const std::vector<SideOfTeam> sides = {{'l', played.a}, {'r', played.b}};
+    PrintSummary(played.about, sides, rcg, rcl);
 
     const std::vector<std::string> connections = CheckConnections(sides, rcg, rcl);
     EXPECT_TRUE(connections.empty()) << "all 22 players connect before the kick-off:" << Join(connections);
@@ -333,6 +417,8 @@ TEST(RealServerGame, HalfAgainstASecondCopyOfTheTeam)
     EXPECT_TRUE(commands.empty()) << "every player sends one main command (or stands facing the ball) in at least "
                                      "95 % of the play_on cycles, never two in a step:"
                                   << Join(commands);
+    const std::vector<std::string> says = CheckStoppedClockSays(sides, rcl);
+    EXPECT_TRUE(says.empty()) << "no player says anything while the clock stands:" << Join(says);
     const std::vector<std::string> kickOff =
         CheckKickOffPositions(sides, rcg, std::string(QV_REPO_DIR) + "/team/formations.conf");
     EXPECT_TRUE(kickOff.empty()) << "at the first kick-off every player stands in its own half at its begin position:"
@@ -387,16 +473,20 @@ std::string KeptGame()
 TEST(RealServerWorld, EveryPlayersWorldModelAgreesWithTheGameLog)
 {
     if (!HaveServer())
-        GTEST_SKIP() << "no simulation server: set RCSSSERVER to its binary or put rcssserver on the PATH";
+        GTEST_SKIP() << kNoServer;
     Played& played = ThePlayed();
     KeepLogsOnFailure keepLogs{nullptr};
-    std::string folder = played.game ? "" : KeptGame();
+    const char* kept = std::getenv(kCheckFolderVariable);
+    std::string folder = kept != nullptr ? kept : played.game ? "" : KeptGame();
+    if (kept != nullptr && !std::filesystem::is_directory(folder + "/" + kWorldLogs))
+        GTEST_SKIP() << "no world logs in " << folder << "/" << kWorldLogs << " (the team commands write them where "
+                     << kWorldLogVariable << " says)";
     if (folder.empty()) {
         // Not into the kept folder: the logs of a game check that failed stay there.
         TheGame("");
         keepLogs.game = played.game.get();
-        ASSERT_TRUE(played.ok) << played.game->Error();
-        folder = played.game->Folder();
+        ASSERT_TRUE(played.ok) << played.error;
+        folder = played.folder;
     }
     GameLog rcg;
     ASSERT_TRUE(rcg.Read(folder + "/game.rcg")) << rcg.Error();

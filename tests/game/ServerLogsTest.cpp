@@ -149,18 +149,40 @@ TEST(ServerLogs, TextLogLeavesOutCoachesAndTheTimeBeforeTheKickOff)
                                  "2,0\tbroken line\n"
                                  "x,0\tRecv A_1: (dash 1)\n"
                                  "3,0\t(referee time_over)\n"
-                                 "3,0\tRecv A_1: (dash 10)\n");
+                                 "3,0\tRecv A_1: (dash 10)\n"
+                                 "3,0\tRecv My_Team_1: (tackle 100)\n");
     TextLog rcl;
     ASSERT_TRUE(rcl.Read(dir.File("t.rcl"))) << rcl.Error();
     EXPECT_EQ(rcl.Connected(), (std::vector<TextLog::Player>{{"A", 1}}));
     EXPECT_EQ(rcl.MainCommandsInPlay({"A", 1}).steps, 0);
     EXPECT_EQ(rcl.MainCommandsInPlay({"My_Team", 1}).twoOrMore, 1);
     EXPECT_EQ(rcl.CyclesWithMainCommand({"A", 1}, {0, 1, 2, 3}), 1) << "cycle 3 still counts for the share";
-    EXPECT_TRUE(rcl.DashedInCyclesBefore({"A", 1}, 4, 1));
-    EXPECT_FALSE(rcl.DashedInCyclesBefore({"A", 1}, 3, 3)) << "the cycle itself is not before it";
-    EXPECT_TRUE(rcl.DashedInCyclesBefore({"My_Team", 1}, 4, 3));
-    EXPECT_FALSE(rcl.DashedInCyclesBefore({"My_Team", 1}, 5, 3));
+    EXPECT_TRUE(rcl.SentInCyclesBefore({"A", 1}, "dash", 4, 1));
+    EXPECT_FALSE(rcl.SentInCyclesBefore({"A", 1}, "dash", 3, 3)) << "the cycle itself is not before it";
+    EXPECT_TRUE(rcl.SentInCyclesBefore({"My_Team", 1}, "dash", 4, 3));
+    EXPECT_FALSE(rcl.SentInCyclesBefore({"My_Team", 1}, "dash", 5, 3));
+    EXPECT_TRUE(rcl.SentInCyclesBefore({"My_Team", 1}, "tackle", 13, 10));
+    EXPECT_FALSE(rcl.SentInCyclesBefore({"My_Team", 1}, "tackle", 14, 10));
+    EXPECT_FALSE(rcl.SentInCyclesBefore({"A", 1}, "tackle", 4, 10));
     EXPECT_FALSE(rcl.Read(dir.File("none.rcl")));
+}
+
+TEST(ServerLogs, SaysInTheStepsWhereTheClockStands)
+{
+    TempDir dir;
+    WriteFile(dir.File("t.rcl"), "0,3\tRecv A_1: (say \"a\")\n"
+                                 "0,5\t(referee kick_off_l)\n"
+                                 "5,0\tRecv A_1: (say \"(say b\")\n"
+                                 "5,1\tRecv A_1: (say \"c\")\n"
+                                 "5,1\tRecv A_1: (say \"d\")\n"
+                                 "5,1\tRecv A_2: (turn_neck 10)\n"
+                                 "5,2\tRecv A_Coach: (say (freeform \"e\"))\n"
+                                 "6,0\tRecv A_1: (say \"f\")\n");
+    TextLog rcl;
+    ASSERT_TRUE(rcl.Read(dir.File("t.rcl"))) << rcl.Error();
+    EXPECT_EQ(rcl.SaysInStoppedSteps({"A", 1}), (std::vector<TextLog::Step>{{0, 3}, {5, 1}}));
+    EXPECT_TRUE(rcl.SaysInStoppedSteps({"A", 2}).empty());
+    EXPECT_TRUE(rcl.SaysInStoppedSteps({"A", 3}).empty());
 }
 
 TEST(ServerLogs, BeginPositionsAreTheLastSetBeforeTheEnd)

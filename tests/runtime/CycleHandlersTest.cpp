@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,13 @@
 #include "support/TraceCapture.h"
 
 namespace {
+
+// Until a datagram is in the socket, up to 2 s.
+bool WaitForDatagram(const ServerLinkRecord& link)
+{
+    pollfd p{link.descriptor, POLLIN, 0};
+    return poll(&p, 1, 2000) == 1;
+}
 
 // The handlers driven directly, on a world model the test owns, talking to the stand-in server.
 struct CycleFixture : ::testing::Test {
@@ -173,32 +182,76 @@ TEST_F(CycleFixture, AShortSightIntervalWaitsForTheSightOfTheCycle)
 }
 
 // Waiting for the sight must not push the cycle's command past the server's
-// step: a tick waits only while the tick after it still comes by 90 ms into
-// the cycle (50 ms ticks here).
+// step: a tick waits only while the tick after it (50 ms later here) still
+// comes by 80 ms into the step, by the clock from the body sensor's arrival.
 TEST_F(CycleFixture, TheWaitForTheSightEndsInGoodTime)
 {
     m.communicate = 0; // the say of the cycle is not under test here
     struct Case {
-        int firstTickDelay;
+        double intoStep;
         bool waits;
-    } cases[] = {{10, true}, {40, true}, {41, false}, {48, false}};
+    } cases[] = {{0, true}, {25, true}, {35, false}, {60, false}};
     for (const Case& c : cases) {
         m.CurrentTime = Time(10, 0);
         m.TickCycleTime = Time(9, 0);
         m.LastSightTime = Time(9, 0);
         m.LastDecisionTime = Time(9, 0);
         m.CurrentViewWidth = VW_Narrow;
-        m.FirstTickDelayMSec = c.firstTickDelay;
+        m.StepOpenedMSec = LinkClockMSec(link) - c.intoStep;
         Fill(*m.CurrentCommand, CMD_dash, "(dash 10.00)", m.CurrentTime);
         sigalrm_handler();
-        EXPECT_EQ(SentThisTick().empty(), c.waits) << c.firstTickDelay;
+        EXPECT_EQ(SentThisTick().empty(), c.waits) << c.intoStep;
         if (c.waits) {
             // The second tick of the cycle comes 50 ms later: it acts.
+            m.StepOpenedMSec = LinkClockMSec(link) - c.intoStep - m.TimerIntervalMSec;
             sigalrm_handler();
-            EXPECT_EQ(SentThisTick(), std::vector<std::string>{"(dash 10.00)"}) << c.firstTickDelay;
+            EXPECT_EQ(SentThisTick(), std::vector<std::string>{"(dash 10.00)"}) << c.intoStep;
         }
-        EXPECT_EQ(m.LastDecisionTime, Time(10, 0)) << c.firstTickDelay;
+        EXPECT_EQ(m.LastDecisionTime, Time(10, 0)) << c.intoStep;
     }
+}
+
+// A main command sent once the server's step is over lands in the next step,
+// beside that step's own, and the server executes the stale one: a tick that
+// comes a step after the body sensor sends nothing of the cycle, and the main
+// command is dropped; the side commands wait for the next step's tick.
+TEST_F(CycleFixture, ATickAfterTheStepIsOverSendsNothing)
+{
+    m.communicate = 0;
+    m.CurrentTime = Time(10, 0);
+    m.LastDecisionTime = Time(10, 0);
+    m.StepOpenedMSec = LinkClockMSec(link) - m.simulator_step - 1;
+    Fill(*m.CurrentCommand, CMD_dash, "(dash 10.00)", m.CurrentTime);
+    Fill(m.NeckCommand, CMD_turn_neck, "(turn_neck 10.00)", m.CurrentTime);
+    TraceCapture capture;
+    sigalrm_handler();
+    EXPECT_TRUE(SentThisTick().empty());
+    EXPECT_TRUE(capture.Contains("The step of 10.0 is over: its main command is not sent"));
+    EXPECT_FALSE(m.CurrentCommand->Valid());
+    EXPECT_TRUE(m.NeckCommand.Valid());
+
+    // Just inside the step the command goes out.
+    m.StepOpenedMSec = LinkClockMSec(link) - m.simulator_step + 20;
+    Fill(*m.CurrentCommand, CMD_dash, "(dash 10.00)", m.CurrentTime);
+    sigalrm_handler();
+    EXPECT_EQ(SentThisTick(), (std::vector<std::string>{"(dash 10.00)", "(turn_neck 10.00)"}));
+}
+
+// A tick taken while a datagram waits in the socket (both came while the
+// process waited for the processor) reads it first, and acts on its step.
+TEST_F(CycleFixture, ATickReadsWhatWaitsBeforeItActs)
+{
+    m.communicate = 0;
+    m.CurrentTime = Time(10, 0);
+    m.TickCycleTime = Time(10, 0);
+    m.LastDecisionTime = Time(10, 0);
+    server.Send("(sense_body 11 (view_mode high normal) (stamina 8000 1) (speed 0 0) (head_angle 0) (kick 0) "
+                "(dash 0) (turn 0) (say 0) (turn_neck 0) (catch 0) (move 0) (change_view 0))");
+    ASSERT_TRUE(WaitForDatagram(link));
+    sigalrm_handler();
+    EXPECT_EQ(m.CurrentTime, Time(11, 0));
+    EXPECT_EQ(m.LastDecisionTime, Time(11, 0));
+    EXPECT_GE(m.StepOpenedMSec, LinkClockMSec(link) - 1000);
 }
 
 TEST_F(CycleFixture, TheDecisionRunsOncePerCycleAndReportsMissedCycles)

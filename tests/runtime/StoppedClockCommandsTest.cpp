@@ -13,21 +13,6 @@
 // at any time in it, and the player's timer ticks at any phase to both.
 namespace {
 
-// A decision that turns each time it runs, so every decision shows.
-void AlwaysTurn()
-{
-    Mem->turn(10);
-}
-
-int MainCommands(const std::vector<std::string>& sent)
-{
-    int n = 0;
-    for (const std::string& text : sent)
-        for (const char* head : {"(dash ", "(turn ", "(kick ", "(catch ", "(move ", "(tackle "})
-            n += StartsWith(text, head) ? 1 : 0;
-    return n;
-}
-
 struct Stop {
     const char* name;
     int at;

@@ -61,7 +61,8 @@ TEST(VisualDecisionReplay, EveryCycleLeavesOneViewAndOneNeckTurnWithTheNeckInRan
         ASSERT_TRUE(ReplayTraceFile(
             std::string(QV_TEST_DATA) + "/server-traces/" + file,
             {"-formation_conf", std::string(QV_TEST_DATA) + "/../../team/formations.conf"},
-            [&](const Memory& w, const std::vector<std::string>&, const std::vector<std::string>& decided) {
+            [&](const Memory& w, const std::vector<std::string>&, const ReplayDriver& driver) {
+                const std::vector<std::string>& decided = driver.Decided();
                 ++cycles;
                 const int cycle = w.CurrentTime.cycle;
                 int viewsNow = 0;

@@ -67,9 +67,8 @@ void ReplayAsTheTool(const std::string& trace, const Update& onUpdate)
     WorkingDir teamFolder(std::string(QV_REPO_DIR) + "/team");
     std::string error;
     EXPECT_TRUE(ReplayTraceFile(kTraces + trace, {},
-                                [&](const Memory& m, const std::vector<std::string>& sent,
-                                    const std::vector<std::string>& decided) {
-                                    onUpdate(m, WorldJson(m, sent, decided));
+                                [&](const Memory& m, const std::vector<std::string>& sent, const ReplayDriver& driver) {
+                                    onUpdate(m, WorldJson(m, sent, driver.Decided()));
                                 },
                                 error))
         << trace << ": " << error;

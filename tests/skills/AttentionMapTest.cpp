@@ -183,7 +183,7 @@ TEST(AttentionMapReplayTest, EverySightOfARecordedGameMarksWhereTheNeckLooked)
     // the team's formation file.
     ASSERT_TRUE(ReplayTraceFile(std::string(QV_TEST_DATA) + "/server-traces/v9-left2-kicker.txt",
                                 {"-formation_conf", kShippedFormation},
-                                [&](const Memory& w, const std::vector<std::string>&, const std::vector<std::string>&) {
+                                [&](const Memory& w, const std::vector<std::string>&, const ReplayDriver&) {
                                     const VisualControl& vc = TheVisualControl;
                                     const float neck = w.MyNeckGlobalAng();
                                     const bool used =

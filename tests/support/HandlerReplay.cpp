@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -32,6 +33,20 @@ std::string MovedBy(const std::string& text, int by)
 bool StartsWith(const std::string& text, const char* head)
 {
     return text.rfind(head, 0) == 0;
+}
+
+void AlwaysTurn()
+{
+    Mem->turn(10);
+}
+
+int MainCommands(const std::vector<std::string>& sent)
+{
+    int n = 0;
+    for (const std::string& text : sent)
+        for (const char* head : {"(dash ", "(turn ", "(kick ", "(catch ", "(move ", "(tackle "})
+            n += StartsWith(text, head) ? 1 : 0;
+    return n;
 }
 
 Conversation RecordedKickOff(int at, const std::vector<std::string>& stopCalls)
@@ -94,6 +109,49 @@ std::vector<ServerStep> StepsOf(const std::vector<Arrival>& arrivals, std::vecto
     return steps;
 }
 
+Conversation RecordedPlay(int first, int last)
+{
+    std::vector<TraceLine> lines;
+    std::string error;
+    EXPECT_TRUE(ReadTrace(std::string(QV_TEST_DATA) + "/server-traces/v9-left2-kicker.txt", lines, error)) << error;
+    Conversation c;
+    c.initReply = "(init l 2 play_on)";
+    const std::string from = "(sense_body " + std::to_string(first) + " ";
+    const std::string to = "(sense_body " + std::to_string(last) + " ";
+    bool initSeen = false;
+    bool inStretch = false;
+    for (const TraceLine& line : lines) {
+        if (line.direction != '<')
+            continue;
+        if (!initSeen) {
+            initSeen = true; // the recorded reply is of the kick-off
+            continue;
+        }
+        if (!inStretch && (StartsWith(line.text, "(server_param") || StartsWith(line.text, "(player_param") ||
+                           StartsWith(line.text, "(player_type"))) {
+            c.setup.push_back(line.text);
+            continue;
+        }
+        inStretch = inStretch || StartsWith(line.text, from.c_str());
+        if (!inStretch)
+            continue;
+        c.arrivals.push_back({line.ms, line.text});
+        if (StartsWith(line.text, to.c_str()))
+            break;
+    }
+    return c;
+}
+
+namespace {
+ReplayChannel* gClock = nullptr; // the channel of the replay running now
+} // namespace
+
+void HandlerReplay::Spend(double ms)
+{
+    if (gClock != nullptr)
+        gClock->nowMSec += ms;
+}
+
 HandlerReplay::HandlerReplay(Conversation conversation, CycleDecision decision)
     : c(std::move(conversation)), decision(decision), steps(StepsOf(c.arrivals, stepOf))
 {
@@ -103,6 +161,7 @@ HandlerReplay::~HandlerReplay()
 {
     SetCycleDecision(nullptr);
     Mem = nullptr;
+    gClock = nullptr;
 }
 
 void HandlerReplay::Fresh()
@@ -113,28 +172,31 @@ void HandlerReplay::Fresh()
     channel = ReplayChannel();
     link.replay = &channel;
     m->ServerLink = &link;
+    gClock = &channel;
     SetCycleDecision(decision);
     ResetMessageParser();
     SilentTicks = 0;
 }
 
-void HandlerReplay::Deliver(const std::string& text)
+int HandlerReplay::StepAt(double ms) const
 {
-    channel.incoming.push_back(text);
-    sigio_handler();
+    int at = 0;
+    for (std::size_t s = 0; s < steps.size() && steps[s].start < ms; ++s)
+        at = static_cast<int>(s);
+    return at;
 }
 
-int HandlerReplay::Tick(const BeforeTick& beforeTick, const Count& count)
+void HandlerReplay::Tick(int known, const BeforeTick& beforeTick, const Count& count, std::vector<int>& counted)
 {
     if (beforeTick)
         beforeTick(*m);
     channel.sent.clear();
     sigalrm_handler();
-    return count(channel.sent);
+    counted[static_cast<std::size_t>(std::max(known, StepAt(channel.nowMSec)))] += count(channel.sent);
 }
 
 std::vector<int> HandlerReplay::PerStep(double tickPhase, int extraTickAfter, const BeforeTick& beforeTick,
-                                        const Count& count)
+                                        const Count& count, const Stall& stall)
 {
     Fresh();
     TraceCapture quiet;
@@ -143,20 +205,63 @@ std::vector<int> HandlerReplay::PerStep(double tickPhase, int extraTickAfter, co
         return counted;
     EXPECT_EQ(parse_initialize_message(c.initReply.c_str()), 1);
     finish_start_up();
-    for (const std::string& text : c.setup)
-        Deliver(text);
-    const auto stepAt = [this](std::size_t i) { return static_cast<std::size_t>(stepOf[i]); };
-    double nextTick = c.arrivals.front().ms + tickPhase;
-    for (std::size_t i = 0; i < c.arrivals.size(); ++i) {
-        while (nextTick <= c.arrivals[i].ms) {
-            counted[stepAt(i > 0 ? i - 1 : 0)] += Tick(beforeTick, count);
-            nextTick += m->TimerIntervalMSec;
-        }
-        Deliver(c.arrivals[i].text);
-        if (static_cast<int>(i) == extraTickAfter)
-            counted[stepAt(i)] += Tick(beforeTick, count);
+    const double first = c.arrivals.front().ms;
+    channel.nowMSec = first;
+    for (const std::string& text : c.setup) {
+        channel.incoming.push_back({text, first});
+        sigio_handler();
     }
-    for (int tick = 0; tick < m->interrupts_per_cycle; ++tick)
-        counted[stepAt(c.arrivals.size() - 1)] += Tick(beforeTick, count);
+    const double interval = m->TimerIntervalMSec;
+    const double end = c.arrivals.back().ms + m->interrupts_per_cycle * interval;
+    double nextTick = first + tickPhase;
+    int known = 0;       // the step of the last datagram come
+    bool alarm = false;  // a tick waits for the processor
+    bool input = false;  // datagrams wait in the socket
+    double freeAt = 0;   // when the process gets the processor again
+    std::size_t i = 0;
+    while (i < c.arrivals.size() || nextTick <= end) {
+        const bool tickNext = i >= c.arrivals.size() || nextTick <= c.arrivals[i].ms;
+        const double t = tickNext ? nextTick : c.arrivals[i].ms;
+        const double busyTo = std::max(channel.nowMSec, stall.Holds(t) ? stall.to : t);
+        if (busyTo > t) {
+            freeAt = std::max(freeAt, busyTo);
+            if (tickNext) {
+                alarm = true;
+                nextTick += interval;
+            } else {
+                channel.incoming.push_back({c.arrivals[i].text, t});
+                known = stepOf[i++];
+                input = true;
+            }
+            continue;
+        }
+        if (alarm || input) {
+            // What waited runs once the processor is back: the tick first.
+            channel.nowMSec = std::max(channel.nowMSec, freeAt);
+            if (alarm)
+                Tick(known, beforeTick, count, counted);
+            if (input)
+                sigio_handler();
+            alarm = input = false;
+            continue; // the event may fall in a long tick's time now
+        }
+        channel.nowMSec = t;
+        if (tickNext) {
+            Tick(known, beforeTick, count, counted);
+            nextTick += interval;
+            continue;
+        }
+        channel.incoming.push_back({c.arrivals[i].text, t});
+        known = stepOf[i];
+        sigio_handler();
+        if (static_cast<int>(i) == extraTickAfter)
+            Tick(known, beforeTick, count, counted);
+        ++i;
+    }
+    channel.nowMSec = std::max(channel.nowMSec, freeAt);
+    if (alarm)
+        Tick(known, beforeTick, count, counted);
+    if (input)
+        sigio_handler();
     return counted;
 }

@@ -35,6 +35,11 @@ struct Conversation {
 
 bool StartsWith(const std::string& text, const char* head);
 
+// A decision that turns each time it runs, so every decision shows.
+void AlwaysTurn();
+// The main commands (dash, turn, kick, catch, move, tackle) among the texts.
+int MainCommands(const std::vector<std::string>& sent);
+
 // The kicker's recorded conversation up to the body sensor of cycle 4: the
 // stopped clock before the kick-off, the referee's call and three running
 // steps. With `at` > 0 it is moved to cycle `at`, where it follows two
@@ -45,14 +50,32 @@ Conversation RecordedKickOff(int at, const std::vector<std::string>& stopCalls =
 // with what the server sent just before it in that step (the referee's calls).
 std::vector<ServerStep> StepsOf(const std::vector<Arrival>& arrivals, std::vector<int>& stepOf);
 
+// A stretch of time in which the player's process gets no processor, as on a
+// busy machine: datagrams wait in the socket and the timer's ticks fold into
+// one; when it ends the tick is taken first, then the datagrams.
+struct Stall {
+    double from = 0;
+    double to = 0; // none when to <= from
+    bool Holds(double ms) const { return ms >= from && ms < to; }
+};
+
+// The recorded running steps of the kicker's trace from the body sensor of
+// cycle `first` to the one of cycle `last`, joined in play on.
+Conversation RecordedPlay(int first, int last);
+
 // Plays a conversation into a fresh player through the real handlers: each
 // datagram goes to sigio_handler at its time, sigalrm_handler ticks every
-// timer interval, and what each tick sends is counted for its server step.
+// timer interval, on the replay's clock, and what each tick sends is counted
+// for the server step it reaches the server in.
 class HandlerReplay {
 public:
     // Called before every tick; then how many of the texts the tick sent count.
     using BeforeTick = std::function<void(Memory&)>;
     using Count = std::function<int(const std::vector<std::string>& sent)>;
+
+    // Moves the clock of the replay running now on by ms, inside a decision
+    // that takes that long.
+    static void Spend(double ms);
 
     HandlerReplay(Conversation conversation, CycleDecision decision);
     ~HandlerReplay();
@@ -64,13 +87,18 @@ public:
     const std::vector<int>& StepOf() const { return stepOf; }
 
     // The timer ticks from `tickPhase` ms after the first step, with one
-    // extra tick right after the arrival numbered `extraTickAfter` (-1: none).
-    std::vector<int> PerStep(double tickPhase, int extraTickAfter, const BeforeTick& beforeTick, const Count& count);
+    // extra tick right after the arrival numbered `extraTickAfter` (-1: none);
+    // the process stalls as `stall` says.
+    std::vector<int> PerStep(double tickPhase, int extraTickAfter, const BeforeTick& beforeTick, const Count& count,
+                             const Stall& stall = {});
 
 private:
     void Fresh();
-    void Deliver(const std::string& text);
-    int Tick(const BeforeTick& beforeTick, const Count& count);
+    // A tick at the replay's clock; its sends go into the step they reach the
+    // server in, at the latest `known`, the step of the last datagram come.
+    void Tick(int known, const BeforeTick& beforeTick, const Count& count, std::vector<int>& counted);
+    // The step the server is in at ms: the last begun before it.
+    int StepAt(double ms) const;
 
     Conversation c;
     CycleDecision decision;

@@ -121,14 +121,21 @@ bool TextLog::Read(const std::string& path)
             std::find(connected.begin(), connected.end(), player) == connected.end())
             connected.push_back(player);
         const std::vector<std::string> names = TopLevelCommands(message);
+        const bool clockStands = step.first == 0 || step.second > 0;
+        auto& says = stoppedSays[player];
+        if (clockStands && std::find(names.begin(), names.end(), "say") != names.end() &&
+            (says.empty() || says.back() != step))
+            says.push_back(step);
         const int main = static_cast<int>(std::count_if(names.begin(), names.end(), IsMainCommand));
         if (main == 0)
             continue;
         mainPerStep[player][step] += main;
-        const bool dashed = std::find(names.begin(), names.end(), "dash") != names.end();
-        auto& dashes = dashCycles[player];
-        if (dashed && step.second == 0 && (dashes.empty() || dashes.back() < step.first))
-            dashes.push_back(step.first);
+        for (const char* name : {"dash", "tackle"}) {
+            auto& cycles = commandCycles[player][name];
+            if (std::find(names.begin(), names.end(), name) != names.end() && step.second == 0 &&
+                (cycles.empty() || cycles.back() < step.first))
+                cycles.push_back(step.first);
+        }
         if (kickedOff && !playStopped)
             mainPerStepInPlay[player][step] += main;
     }
@@ -157,11 +164,20 @@ int TextLog::CyclesWithMainCommand(const Player& player, const std::vector<int>&
     }));
 }
 
-bool TextLog::DashedInCyclesBefore(const Player& player, int cycle, int cycles) const
+bool TextLog::SentInCyclesBefore(const Player& player, const std::string& command, int cycle, int cycles) const
 {
-    const auto it = dashCycles.find(player);
-    if (it == dashCycles.end())
+    const auto it = commandCycles.find(player);
+    if (it == commandCycles.end())
         return false;
-    const auto first = std::lower_bound(it->second.begin(), it->second.end(), cycle - cycles);
-    return first != it->second.end() && *first < cycle;
+    const auto sent = it->second.find(command);
+    if (sent == it->second.end())
+        return false;
+    const auto first = std::lower_bound(sent->second.begin(), sent->second.end(), cycle - cycles);
+    return first != sent->second.end() && *first < cycle;
+}
+
+std::vector<TextLog::Step> TextLog::SaysInStoppedSteps(const Player& player) const
+{
+    const auto it = stoppedSays.find(player);
+    return it == stoppedSays.end() ? std::vector<Step>{} : it->second;
 }

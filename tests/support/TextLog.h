@@ -31,8 +31,13 @@ public:
     // Of the given cycles, those in which the player sent at least one main command.
     int CyclesWithMainCommand(const Player& player, const std::vector<int>& cycles) const;
 
-    // Whether the player sent a dash in one of the given number of cycles before this one.
-    bool DashedInCyclesBefore(const Player& player, int cycle, int cycles) const;
+    // Whether the player sent the command (a dash or a tackle) in one of the given number of
+    // cycles before this one.
+    bool SentInCyclesBefore(const Player& player, const std::string& command, int cycle, int cycles) const;
+
+    // The steps in which the server's clock stood (T,S with S > 0, or cycle 0 before the first
+    // kick-off) and the player said something: a teammate hears it only after the clock runs again.
+    std::vector<Step> SaysInStoppedSteps(const Player& player) const;
 
     // Main commands (dash, turn, kick, catch, move, tackle) among the top-level commands of one
     // message; a quoted say text may hold parentheses and is skipped.
@@ -47,7 +52,9 @@ private:
     // Main commands per step, for each player: all steps, and those in play.
     std::map<Player, std::map<Step, int>> mainPerStep;
     std::map<Player, std::map<Step, int>> mainPerStepInPlay;
-    std::map<Player, std::vector<int>> dashCycles; // ascending
+    // The cycles of each player's dashes and tackles, ascending.
+    std::map<Player, std::map<std::string, std::vector<int>>> commandCycles;
+    std::map<Player, std::vector<Step>> stoppedSays; // ascending, each step once
 };
 
 #endif
