@@ -10,12 +10,16 @@
 #   OUT_DIR           where the games' folders go (default a new folder in /tmp)
 # Environment: HALF_CYCLES (default 3000), HALVES (default 2), PORT (default
 # 6000), EVAL_TEAM (our team's name, default Quorvane), SERVER_OPTS (more
-# match.sh --server-opt values, blank-separated).
+# match.sh --server-opt values, blank-separated), FIRST_GAME (the first game's
+# number, default 1: two runs on two ports can share one OUT_DIR, e.g. games
+# 1-2 on one and FIRST_GAME=3 with another EVAL_TEAM on the other, so that
+# the players' logs stay apart; the last to end prints the totals of every
+# game in OUT_DIR).
 # The games run through ../shared/rcssserver/match.sh when it is beside the
 # checkout, else through rcssserver on the PATH (or $RCSSSERVER).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-[ $# -ge 1 ] || { sed -n 2,17p "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n 2,20p "$0" >&2; exit 2; }
 opponent="$1"
 games="${2:-3}"
 out="${3:-$(mktemp -d /tmp/quorvane-eval.XXXXXX)}"
@@ -23,6 +27,7 @@ half="${HALF_CYCLES:-3000}"
 halves="${HALVES:-2}"
 port="${PORT:-6000}"
 team="${EVAL_TEAM:-Quorvane}"
+first="${FIRST_GAME:-1}"
 mkdir -p "$out"
 ours="scripts/start-team.sh \"\$RCSS_HOST\" \"\$RCSS_PORT\" $team"
 
@@ -69,11 +74,13 @@ for o in ${SERVER_OPTS:-}; do extra+=(--server-opt "$o"); done
 echo "evaluate: $games games of $halves x $half cycles against: $opponent"
 echo "evaluate: logs in $out"
 cd "$root"
-for g in $(seq 1 "$games"); do
+last=$((first + games - 1))
+for g in $(seq "$first" "$last"); do
     dir="$out/game$g"
     if [ $((g % 2)) -eq 1 ]; then a="$ours"; b="$opponent"; side=l; else a="$opponent"; b="$ours"; side=r; fi
     start=$(date +%s)
-    echo "evaluate: game $g of $games started at $(date +%T) (we play on the $side side)"
+    touch "$out/game$g.start"
+    echo "evaluate: game $g of $first-$last started at $(date +%T) (we play on the $side side)"
     if [ -x "$kit/match.sh" ]; then
         "$kit/match.sh" --team-a "$a" --team-b "$b" --port "$port" --out "$dir" \
             --half-cycles "$half" --halves "$halves" "${extra[@]}" >"$out/game$g.log" 2>&1
@@ -81,6 +88,12 @@ for g in $(seq 1 "$games"); do
         mkdir -p "$dir" && play_local "$a" "$b" "$dir" >"$out/game$g.log" 2>&1
     fi
     echo "$side" >"$dir/our-side"
+    # The players' own logs (output, messages, actions) are rewritten by the
+    # next game from this checkout: keep this game's with it.
+    mkdir -p "$dir/players"
+    find "$root/team/logs" -maxdepth 1 -type f \( -name "$team-player*" -o -name "*Log_${team}_*" \) -newer "$out/game$g.start" \
+        -exec mv {} "$dir/players/" \; 2>/dev/null
+    rm -f "$out/game$g.start"
     python3 "$root/scripts/evaluate_summary.py" --game "$dir" --side "$side" --formation "$root/team/formations.conf" ||
         echo "evaluate: game $g left no report (see $out/game$g.log)"
     echo "evaluate: game $g done in $(( $(date +%s) - start )) s"

@@ -39,7 +39,9 @@ bool WriteFamily(const std::filesystem::path& file, ActionInfo& world, KickPastM
         "distance along the kick line to the opponent's foot point, and his distance from the line.",
         Text("Ball decay %.3f; opponent top speed %.3f m/cycle, reach %.3f m, delay %.3f cycles;",
              static_cast<double>(world.ball_decay), model.TopSpeed(), model.ReachRadius(), model.DelayCycles()),
-        Text("the chance is the logistic of his time margin, width %.1f cycles.", KickPastModel::kWidth),
+        Text("the chance is the logistic of his time margin, width %.1f cycles.", model.Width()),
+        goalie ? "Speed and delay from the server's parameters (see src/onball/KickPastModel.h)."
+               : "Speed, delay and width as measured in whole games (see src/onball/KickPastModel.h).",
     };
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);

@@ -8,11 +8,19 @@
 
 KickPastModel::KickPastModel(ActionInfo& source, Reach reach) : world(source)
 {
-    topSpeed = world.player_speed_max;
     const double kickable = static_cast<double>(world.kickable_margin) + world.player_size + world.ball_size;
+    if (reach == Reach::Kick) {
+        topSpeed = kFieldSpeed;
+        reachRadius = kickable;
+        delayCycles = kFieldDelay;
+        width = kFieldWidth;
+        return;
+    }
     const double catchable = std::hypot(static_cast<double>(world.catchable_area_l), world.catchable_area_w / 2.0);
-    reachRadius = reach == Reach::Catch ? std::max(kickable, catchable) : kickable;
+    topSpeed = world.player_speed_max;
+    reachRadius = std::max(kickable, catchable);
     delayCycles = 1.0 + world.player_decay / (1.0 - world.player_decay);
+    width = kGoalieWidth;
 }
 
 double KickPastModel::Margin(double speed, double length, double along, double off) const
@@ -30,5 +38,5 @@ double KickPastModel::Margin(double speed, double length, double along, double o
 
 double KickPastModel::Probability(double speed, double length, double along, double off) const
 {
-    return 1.0 / (1.0 + std::exp(-Margin(speed, length, along, off) / kWidth));
+    return 1.0 / (1.0 + std::exp(-Margin(speed, length, along, off) / width));
 }

@@ -13,11 +13,8 @@ class ActionInfo;
 // path's point x. He plays the ball at x when it comes within his reach r
 // there: the kickable area of the server's default type, or for their
 // goalie the far corner of his catch rectangle when that is larger. He runs
-// at the top speed S that the server allows any type (player_speed_max),
-// but only after a delay of one cycle to see the kick plus the lag of
-// accelerating from rest (player_decay / (1 - player_decay) cycles at top
-// speed). At x he is short of the ball by
-//     g(x) = (d(x) - r) / S - max(0, t_b(x) - delay)   cycles,
+// at speed S after a delay of D cycles. At x he is short of the ball by
+//     g(x) = (d(x) - r) / S - max(0, t_b(x) - D)   cycles,
 // his running time to come within reach less the running time the ball
 // leaves him; negative when he gets there in time (and when the ball comes
 // within his reach without his moving at all). The ball gets past when no
@@ -25,19 +22,48 @@ class ActionInfo;
 // him play it: the margin is m = min over 0 <= x <= L of g(x), and the chance
 // is 1 / (1 + exp(-m / w)). The margin never falls for a faster ball (it is
 // no later anywhere) nor for an opponent farther off the line (he is farther
-// from every point). The width w = 1 cycle stands for what the margin does
-// not know: the opponent's seen position (the server's distance quantisation
-// is about a metre at 20 m), his body direction (a turn costs a cycle) and
-// the kick's noise, together a cycle or two (the logistic's spread is
-// 1.8 w). An opponent on the line 8 m ahead of a 2.5 ball then lets it past
-// 6 times in 100; one 6 m beside the middle of a 15 m pass, 91 times.
+// from every point).
+//
+// A field player's S, D and w were measured in six whole halves against a
+// strong team (the sparring team, 2 x 3000 cycles three times and two traced
+// halves; 63 of our kicks of 1.0 or more that an opponent intercepted after
+// 6 cycles or more, and 659 opponent-kick pairs of our kicks of 1.2 or more
+// with the opponent's foot point on the kick's path):
+// - The interceptor first turns and starts: in the first three cycles after
+//   the kick he gains a median 0.46 m on the point where he plays the ball,
+//   then 0.64 to 0.79 m a cycle; his speed at full run (cycles 7 to 10) has a
+//   median of 0.77 to 0.82 m a cycle, and 99 in 100 of the opponents' 3-cycle
+//   runs stay under 0.85 (the server's player_speed_max of 1.05 is reached
+//   only by a few sprints). So S = 0.8 m a cycle; the progress he made, 2.3 m
+//   after 6 cycles and 4.5 m after 9, is 0.8 (t - D) with D = 3.2 cycles.
+// - His reach: 99 in 100 of their kicks came with the ball within 1.08 m, the
+//   default kickable area (their won tackles reach 1.4 to 1.9 m, but a tackle
+//   often fails), so r stays the server's.
+// - The width w: with S and D as measured the likelihood of the 659 pairs is
+//   best at w = 1.5 cycles (log-likelihood -117; -297 for the model before,
+//   which ran the opponent at 1.05 after 1.67 cycles and judged 65 balls
+//   that got past 69 times in 100 as below 0.2). The width stands for what
+//   the margin does not know: the opponent's seen position, his body
+//   direction and whether he chases this ball at all.
+// An opponent on the line 8 m ahead of a 2.5 ball then lets it past 26 times
+// in 100 (6 before); one 6 m beside the middle of a 15 m pass, 98 times (91).
+//
+// Their goalie watches the ball and stands still before a shot; we shot too
+// seldom in those games to measure him, so he keeps the server's figures: the
+// top speed player_speed_max after one cycle to see the kick plus the lag of
+// accelerating from rest (player_decay / (1 - player_decay) cycles), w = 1.
 class KickPastModel {
 public:
     enum class Reach { Kick, Catch };
     // Sample step along the ball's path, metres.
     static constexpr double kPathStep = 0.02;
-    // Width of the logistic over the margin, cycles.
-    static constexpr double kWidth = 1;
+    // A field player's running speed (m/cycle), reaction (cycles) and the
+    // logistic's width (cycles), as measured (above).
+    static constexpr double kFieldSpeed = 0.8;
+    static constexpr double kFieldDelay = 3.2;
+    static constexpr double kFieldWidth = 1.5;
+    // Their goalie's width, cycles.
+    static constexpr double kGoalieWidth = 1;
 
     // Takes the server's parameters and the ball motion from `world`.
     KickPastModel(ActionInfo& world, Reach reach);
@@ -45,6 +71,7 @@ public:
     double TopSpeed() const { return topSpeed; }
     double ReachRadius() const { return reachRadius; }
     double DelayCycles() const { return delayCycles; }
+    double Width() const { return width; }
 
     // The margin in cycles and the chance (0..1) that the ball kicked at
     // `speed` gets past an opponent at (along, off) over `length` metres.
@@ -56,6 +83,7 @@ private:
     double topSpeed;
     double reachRadius;
     double delayCycles;
+    double width;
 };
 
 #endif

@@ -41,17 +41,24 @@ std::string FileText(const std::string& path)
     return text.str();
 }
 
-TEST(KickPastModel, TakesItsFiguresFromTheServer)
+TEST(KickPastModel, TakesItsFiguresFromTheServerAndTheGames)
 {
     auto world = RecordedServer();
     ASSERT_FLOAT_EQ(world->ball_decay, 0.94f);
     ASSERT_FLOAT_EQ(world->player_speed_max, 1.05f);
     const KickPastModel pass(*world, KickPastModel::Reach::Kick);
     const KickPastModel goalie(*world, KickPastModel::Reach::Catch);
-    EXPECT_NEAR(pass.TopSpeed(), 1.05, 1e-6);
+    // A field player runs and reacts as measured in whole games; his reach
+    // is the server's kickable area.
+    EXPECT_NEAR(pass.TopSpeed(), 0.8, 1e-9);
+    EXPECT_NEAR(pass.DelayCycles(), 3.2, 1e-9);
+    EXPECT_NEAR(pass.Width(), 1.5, 1e-9);
     EXPECT_NEAR(pass.ReachRadius(), 0.7 + 0.3 + 0.085, 1e-6);
+    // Their goalie keeps the server's figures.
+    EXPECT_NEAR(goalie.TopSpeed(), 1.05, 1e-6);
+    EXPECT_NEAR(goalie.DelayCycles(), 1 + 0.4 / 0.6, 1e-6);
+    EXPECT_NEAR(goalie.Width(), 1, 1e-9);
     EXPECT_NEAR(goalie.ReachRadius(), std::hypot(1.2, 0.5), 1e-6) << "catchable_area_l 1.2, catchable_area_w 1";
-    EXPECT_NEAR(pass.DelayCycles(), 1 + 0.4 / 0.6, 1e-6);
 }
 
 TEST(KickPastModel, MonotoneInSpeedAndDistanceFromTheLine)
@@ -84,15 +91,15 @@ TEST(KickPastModel, AnswersItsDocumentedExamples)
 {
     auto world = RecordedServer();
     const KickPastModel model(*world, KickPastModel::Reach::Kick);
-    EXPECT_NEAR(model.Probability(2.5, 15, 8, 0), 0.06, 0.01) << "on the line 8 m ahead";
-    EXPECT_NEAR(model.Probability(2.5, 15, 7.5, 6), 0.91, 0.01) << "6 m beside the middle";
+    EXPECT_NEAR(model.Probability(2.5, 15, 8, 0), 0.26, 0.01) << "on the line 8 m ahead";
+    EXPECT_NEAR(model.Probability(2.5, 15, 7.5, 6), 0.98, 0.01) << "6 m beside the middle";
     EXPECT_LT(model.Probability(1.5, 20, 10, 3), model.Probability(2.5, 20, 10, 3));
     EXPECT_GT(model.Probability(1.5, 10, 5, 15), 0.99) << "far off the line";
     EXPECT_LT(model.Probability(1.5, 20, 20, 0), 0.01) << "at the target of a slow ball";
     const KickPastModel goalie(*world, KickPastModel::Reach::Catch);
     EXPECT_LT(goalie.Probability(2.5, 20, 15, 2), model.Probability(2.5, 20, 15, 2)) << "a goalie reaches farther";
     const double m = model.Margin(2.2, 15, 6, 4);
-    EXPECT_NEAR(model.Probability(2.2, 15, 6, 4), 1 / (1 + std::exp(-m / KickPastModel::kWidth)), 1e-12);
+    EXPECT_NEAR(model.Probability(2.2, 15, 6, 4), 1 / (1 + std::exp(-m / model.Width())), 1e-12);
 }
 
 TEST(WeightsFiles, CheckedInFilesAreWhatTheGeneratorMakes)
