@@ -57,7 +57,7 @@ constexpr float kSpot = 0.485f;  // player size + ball size + 0.1
 TEST(SetPlayKicksTest, DeepInOurHalfTheBacksMayTakeTheFreeKickAndTheForwardsRunWide)
 {
     KickScene s(7, PM_MyFreeKick);
-    s.Ball(Vector(-35, 10));
+    s.Ball(Vector(-42, 10));
     TheSetPlay.CurrentStartPosition = &Formations::GetMyFreeKickPosition;
     const int deep = TheSetPlay.SelectSetPlayKicker(PR_Sweeper | PR_Defender | PR_Midfielder, PS_All);
     const int midfield = TheSetPlay.SelectSetPlayKicker(PR_Midfielder, PS_All);
@@ -251,11 +251,14 @@ TEST(SetPlayKicksTest, TheGoalieClearsAfterAPlanWithoutASureReceiver)
     KickScene s(1, PM_MyGoalieCatch);
     s.Ball(Vector(-40, 0));
     s.Me(Vector(-40.5f, 0), 100);
-    // Each midfielder closely covered.
+    // Each midfielder closely covered, and a second opponent in his lane
+    // halfway out: the pass tables judge a kick of more than 20 m as one of
+    // 20 m, so a man at its far end alone does not spoil it.
     for (int n : {6, 7, 8}) {
         const Vector place = TheSetPlay.GetMyGoalieFreeKickPosition(n);
         s.Mate(n, place);
         s.Opponent(n, place + Vector(-0.5f, 0));
+        s.Opponent(n + 3, place + Vector(-10, 0));
     }
     TheSetPlay.GoalieMyKickOff(3);
     EXPECT_TRUE(TheSetPlay.GoalieMyKickOff(4));
