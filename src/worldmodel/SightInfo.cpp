@@ -176,7 +176,8 @@ void ReadPlayerName(PositionInfo& p, const char*& cursor, SeenObject& object)
         return;
     SkipChars(cursor, 3); // p, the blank and the opening quote
     const int nameLength = p.MyTeamNameLength < 0 ? 0 : p.MyTeamNameLength;
-    if (std::strncmp(cursor, p.team_name, static_cast<std::size_t>(nameLength)) == 0) {
+    // The whole name must match: a team called "QuorvaneB" is not ours.
+    if (std::strncmp(cursor, p.team_name, static_cast<std::size_t>(nameLength)) == 0 && cursor[nameLength] == '"') {
         object.side = p.MySide;
     } else {
         object.side = p.TheirSide;

@@ -155,13 +155,19 @@ TEST_F(SightInfoTest, TeamNamesSidesAndGoalies)
 {
     std::snprintf(m.team_name, sizeof(m.team_name), "Alph");
     m.MyTeamNameLength = 4;
-    EXPECT_EQ(See("((p \"Alphabet\" 4) 10 20 1 2 3 4)"), Calls{"SeePlayerChange(l, 4, 10, 20, 1, 2, 3, 4)"});
+    EXPECT_EQ(See("((p \"Alph\" 4) 10 20 1 2 3 4)"), Calls{"SeePlayerChange(l, 4, 10, 20, 1, 2, 3, 4)"});
     EXPECT_EQ(m.TheirTeamName[0], '\n');
 
     EXPECT_EQ(See("((p \"Beta_2\" 5) 10 20 1 2 3 4)"), Calls{"SeePlayerChange(r, 5, 10, 20, 1, 2, 3, 4)"});
     EXPECT_STREQ(m.TheirTeamName, "Beta");
     See("((p \"Gamma\" 6) 10 20 1 2 3 4)");
     EXPECT_STREQ(m.TheirTeamName, "Beta");
+    // A name that only begins with ours is theirs, and so is a shorter one.
+    for (const char* name : {"Alphabet", "Alp"}) {
+        EXPECT_EQ(See(std::string("((p \"") + name + "\" 4) 10 20 1 2 3 4)"),
+                  Calls{"SeePlayerChange(r, 4, 10, 20, 1, 2, 3, 4)"})
+            << name;
+    }
 
     EXPECT_EQ(See("((p \"Beta\" 1 goalie) 10 20 1 2 3 4)"), Calls{"SeePlayerChange(r, 1, 10, 20, 1, 2, 3, 4)"});
     EXPECT_EQ(m.TheirGoalieNumber, 1);
