@@ -35,6 +35,25 @@ void PrintTeamless(const PositionInfo& world)
     printf("\n");
 }
 
+// Forgets objects of one list until it holds at most `limit` (making room
+// sorts the lists again, which updates `count`).
+void TrimList(PositionInfo& w, const int& count, int limit, char side, const char* forget,
+              void (*print)(const PositionInfo&), const char* tooMany)
+{
+    while (count > limit) {
+        const int before = count;
+        if (!w.MakeRoomForPlayer(side)) {
+            MyError(forget);
+            print(w);
+            break;
+        }
+        if (count >= before)
+            break;
+    }
+    if (count > limit)
+        MyErrorF(tooMany, count);
+}
+
 PlayerObject* FindNumber(PlayerObject* const* list, int count, int n)
 {
     for (int i = 0; i < count; ++i) {
@@ -228,19 +247,9 @@ void PositionInfo::SortTeamlessPlayers()
     if (TeamlessCount <= PoolSize() || makingRoom)
         return;
     makingRoom = true;
-    while (TeamlessCount > PoolSize()) {
-        const int before = TeamlessCount;
-        if (!MakeRoomForPlayer('?')) {
-            MyError("Should be able to forget a teamless player");
-            PrintTeamless(*this);
-            break;
-        }
-        if (TeamlessCount >= before)
-            break;
-    }
+    TrimList(*this, TeamlessCount, PoolSize(), '?', "Should be able to forget a teamless player", PrintTeamless,
+             "Too many of teamless players %d");
     makingRoom = false;
-    if (TeamlessCount > PoolSize())
-        MyErrorF("Too many of teamless players %d", TeamlessCount);
 }
 
 void PositionInfo::SortMyPlayers()
@@ -255,18 +264,8 @@ void PositionInfo::SortMyPlayers()
     }
     TeammateCount = kept;
 
-    while (TeammateCount > TeamSize() - 1) {
-        const int before = TeammateCount;
-        if (!MakeRoomForPlayer(MySide)) {
-            MyError("Should be able to forget a teammate");
-            PrintPool(*this);
-            break;
-        }
-        if (TeammateCount >= before)
-            break;
-    }
-    if (TeammateCount > TeamSize() - 1)
-        MyErrorF("Too many of my players %d", TeammateCount);
+    TrimList(*this, TeammateCount, TeamSize() - 1, MySide, "Should be able to forget a teammate", PrintPool,
+             "Too many of my players %d");
 }
 
 void PositionInfo::SortTheirPlayers()
@@ -281,18 +280,8 @@ void PositionInfo::SortTheirPlayers()
     }
     OpponentCount = kept;
 
-    while (OpponentCount > TeamSize()) {
-        const int before = OpponentCount;
-        if (!MakeRoomForPlayer(TheirSide)) {
-            MyError("Should be able to forget an opponent");
-            PrintPool(*this);
-            break;
-        }
-        if (OpponentCount >= before)
-            break;
-    }
-    if (OpponentCount > TeamSize())
-        MyErrorF("Too many of their players %d", OpponentCount);
+    TrimList(*this, OpponentCount, TeamSize(), TheirSide, "Should be able to forget an opponent", PrintPool,
+             "Too many of their players %d");
 }
 
 PlayerObject* PositionInfo::ClosestPlayerObjectOfSide(char side, const Vector& point) const
