@@ -7,6 +7,7 @@
 #include "onball/TeammatePrediction.h"
 #include "runtime/DrawLog.h"
 #include "runtime/Memory.h"
+#include "skills/PlayerRoles.h"
 #include "utility/NumericUtils.h"
 
 namespace {
@@ -30,7 +31,6 @@ constexpr float kDistanceWeight = 0.6f;
 // A forward is best led this far ahead of where he stands.
 constexpr float kLeadAngle = 30;
 constexpr float kLeadWidth = 20;
-constexpr int kForwardRole = 16;
 
 constexpr const char* kTeammateColour = "2816EB";
 constexpr const char* kOpponentColour = "DD3739";
@@ -206,14 +206,8 @@ void OlderPass::EvaluateStretch(const Vector& ball, float direction, const Stret
         if (m.DistanceTo(p) < kNearMe || m.MyPenaltyArea.IsInside(p) || !m.InPitch(p, kPitchMargin))
             continue;
         const int receiver = m.PlayerPredCyclesToPoint(m.MySide, stretch.n, p, m.maxpower, 1) + kReceiverExtraCycles;
-        int opponent = 0;
-        float nearest = 1000;
-        for (int o = 1; o <= kTeam; ++o) {
-            if (m.OpponentPositionValid(o) != 0 && m.OpponentDistanceTo(o, p) < nearest) {
-                nearest = m.OpponentDistanceTo(o, p);
-                opponent = o;
-            }
-        }
+        const int opponent = m.ClosestOpponentTo(p);
+        const float nearest = opponent != 0 ? m.OpponentDistanceTo(opponent, p) : 1000;
         const float opponentCycles =
             opponent != 0 ? nearest / m.player_speed_max + kOpponentExtraCycles : static_cast<float>(Pass::kNever);
         const float distance = t;
@@ -250,7 +244,7 @@ float OlderPass::DistanceAngleScore(const PassOption& option) const
     const float a = std::min(AngleDiff((point - ball).Direction(), (receiver - ball).Direction()), kAngleLimit);
     const Vector goal(m.pitch_length / 2, 0);
     float angle = 1 - a / kAngleLimit;
-    if (team.TeamPositions().GetPlayerRole(option.Receiver()) == kForwardRole &&
+    if (team.TeamPositions().GetPlayerRole(option.Receiver()) == PR_Forward &&
         Vector::Distance(receiver, goal) > Vector::Distance(point, goal)) {
         const float off = std::fabs(a - kLeadAngle);
         angle = off < kLeadWidth ? 1 - off / kLeadWidth : 0;

@@ -42,14 +42,10 @@ struct Candidate {
 template <class Visit>
 void ForEachRunner(const Positioning& team, const Memory& m, Visit visit)
 {
-    int cursor = Formations::RoleIterBegin();
-    while (cursor != Formations::RoleIterEnd()) {
-        const int e = team.NextPlayerWithRole(cursor, kRunRoles, PS_All);
-        if (e == 0)
-            break;
+    team.ForEachWithRole(kRunRoles, PS_All, [&](int e) {
         if (e != m.MyNumber && m.TeammatePositionValid(e) >= kMinTeammateConf)
             visit(e);
-    }
+    });
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ bool Positioning::IsMe(int n) const
 
 Vector Positioning::PlayerPos(int n) const
 {
-    return IsMe(n) ? Mem->MyPos() : Mem->TeammateAbsolutePosition(n);
+    return Mem->TeammateAbsolutePosition(n);
 }
 
 bool Positioning::MoveToPos(const Vector& target, float angleTolerance, float backDistance, bool stop,
