@@ -1,34 +1,10 @@
 // OptionInfo: the start-up check of the values a player cannot run with.
-#include <cerrno>
-#include <climits>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "config/OptionInfo.h"
 
 namespace {
-
-// A number must be the whole argument: "12abc" or "abc" would be read as
-// something the user did not mean.
-bool WholeInt(const char* text)
-{
-    errno = 0;
-    char* end = nullptr;
-    const long number = std::strtol(text, &end, 10);
-    return end != text && *end == '\0' && errno != ERANGE && number >= INT_MIN && number <= INT_MAX;
-}
-
-bool WholeFloat(const char* text)
-{
-    errno = 0;
-    char* end = nullptr;
-    const float number = std::strtof(text, &end);
-    return end != text && *end == '\0' && errno != ERANGE && std::isfinite(number);
-}
 
 std::string Report(const char* format, const char* name, const char* detail)
 {
@@ -47,23 +23,10 @@ struct Bound {
 
 } // namespace
 
-std::string OptionInfo::StartOptionFault(int argc, const char* const* argv)
+std::string OptionInfo::StartOptionFault() const
 {
-    const std::vector<OptionRecord> table = OptionTable();
-    for (int i = 1; argv != nullptr && i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-file") == 0 || argv[i][0] == '\0') {
-            ++i;
-            continue;
-        }
-        const OptionRecord* record = FindOptionRecord(table.data(), argv[i] + 1);
-        if (record == nullptr || (record->kind != OT_Int && record->kind != OT_Float && record->kind != OT_String))
-            continue;
-        const char* value = argv[++i];
-        if (record->kind == OT_Int && !WholeInt(value))
-            return Report("Bad value for option -%s: \"%s\" is not a whole number", record->name, value);
-        if (record->kind == OT_Float && !WholeFloat(value))
-            return Report("Bad value for option -%s: \"%s\" is not a number", record->name, value);
-    }
+    if (!commandLineFault.empty())
+        return commandLineFault;
 
     // The values that decide whether the player can reach the server and keep its clock.
     const Bound bounds[] = {

@@ -23,10 +23,10 @@ public:
     void GetOptions(int argc, const char* const* argv);
     // The same reading over the words of a text (a trainer's options).
     void GetOptionsFromString(const char* text);
-    // After GetOptions at start-up: a number option given a word that is no
-    // number, or a value the player cannot connect or keep time with, as one
-    // line for the user; empty when all is well.
-    std::string StartOptionFault(int argc, const char* const* argv);
+    // After GetOptions at start-up: a number option on the command line given
+    // a word that is no number, or a value the player cannot connect or keep
+    // time with, as one line for the user; empty when all is well.
+    std::string StartOptionFault() const;
 
     // Tables over this object's fields, each ended by a record with a null target.
     std::vector<OptionRecord> OptionTable();
@@ -83,13 +83,16 @@ public:
 
 private:
     // Both passes over the arguments; answers whether half_time was given.
-    bool ReadArguments(int argc, const char* const* argv);
+    // `fault` (when given) gets the first command-line number that is no number.
+    bool ReadArguments(int argc, const char* const* argv, std::string* fault = nullptr);
     void ConvertHalfTime();
 
     // Records 0 .. player_type_count - 1 by id, then the extremes; null until
     // the first player type arrives. The count is fixed when the array is made.
     PlayerType* player_type_array = nullptr;
     int player_type_count = 0;
+    // What GetOptions found wrong with a number on the command line.
+    std::string commandLineFault;
 };
 
 #endif

@@ -1,6 +1,8 @@
 // OptionInfo: option files and the command line.
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,7 +73,35 @@ struct ReadContext {
     const OptionRecord* table;
     const void* watched; // the field whose setting the caller wants to know of
     bool watchedSet;
+    std::string* fault; // the first number that is no number; null: not wanted
 };
+
+// A number must be the whole argument: "12abc" or "abc" would be read as
+// something the user did not mean.
+bool WholeInt(const char* text)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && errno != ERANGE && number >= INT_MIN && number <= INT_MAX;
+}
+
+bool WholeFloat(const char* text)
+{
+    errno = 0;
+    char* end = nullptr;
+    const float number = std::strtof(text, &end);
+    return end != text && *end == '\0' && errno != ERANGE && std::isfinite(number);
+}
+
+void NoteBadNumber(ReadContext& context, const OptionRecord& record, const char* value, const char* expected)
+{
+    if (context.fault == nullptr || !context.fault->empty())
+        return;
+    char line[200];
+    std::snprintf(line, sizeof(line), "Bad value for option -%s: \"%s\" is not %s", record.name, value, expected);
+    *context.fault = line;
+}
 
 void Noted(ReadContext& context, const OptionRecord& record)
 {
@@ -213,10 +243,14 @@ int ReadCommandLineOption(int i, int argc, const char* const* argv, ReadContext&
         int number = 0;
         ScanInt(value, number); // text that is no number gives 0
         IntField(*record) = number;
+        if (!WholeInt(value))
+            NoteBadNumber(context, *record, value, "a whole number");
     } else if (record->kind == OT_Float) {
         float number = 0;
         ScanFloat(value, number);
         FloatField(*record) = number;
+        if (!WholeFloat(value))
+            NoteBadNumber(context, *record, value, "a number");
     } else {
         StoreOptionText(*record, value, std::strlen(value));
     }
@@ -236,13 +270,14 @@ void CommandLinePass(int argc, const char* const* argv, ReadContext& context)
 
 } // namespace
 
-bool OptionInfo::ReadArguments(int argc, const char* const* argv)
+bool OptionInfo::ReadArguments(int argc, const char* const* argv, std::string* fault)
 {
     if (argv == nullptr)
         return false;
     const std::vector<OptionRecord> table = OptionTable();
-    ReadContext context = {table.data(), &half_time, false};
+    ReadContext context = {table.data(), &half_time, false, nullptr};
     FilePass(argc, argv, context);
+    context.fault = fault;
     CommandLinePass(argc, argv, context);
     kickable_area = kickable_margin + ball_size + player_size;
     return context.watchedSet;
@@ -261,7 +296,8 @@ void OptionInfo::ConvertHalfTime()
 
 void OptionInfo::GetOptions(int argc, const char* const* argv)
 {
-    ReadArguments(argc, argv);
+    commandLineFault.clear();
+    ReadArguments(argc, argv, &commandLineFault);
     ConvertHalfTime();
 }
 

@@ -168,7 +168,7 @@ int PlayerMain(int argc, char** argv)
     Memory& m = *Mem;
 
     m.GetOptions(argc, argv);
-    const std::string optionFault = m.StartOptionFault(argc, argv);
+    const std::string optionFault = m.StartOptionFault();
     if (!optionFault.empty())
         Fail(optionFault.c_str(), EXIT_FAILURE, nullptr);
     MakeLogFolder(m);

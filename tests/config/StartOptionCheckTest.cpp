@@ -24,7 +24,7 @@ std::string FaultOf(const std::vector<std::string>& given)
     ::testing::internal::CaptureStderr();
     options.GetOptions(static_cast<int>(args.size()), argv.data());
     ::testing::internal::GetCapturedStderr();
-    return options.StartOptionFault(static_cast<int>(args.size()), argv.data());
+    return options.StartOptionFault();
 }
 
 TEST(StartOptionCheck, NumbersThePlayerCannotStartWithAreOneLine)
@@ -47,6 +47,8 @@ TEST(StartOptionCheck, NumbersThePlayerCannotStartWithAreOneLine)
         {{"-kickable_margin", "wide"}, "-kickable_margin: \"wide\" is not a number"},
         // An unknown option passes over one argument only, as the reader does.
         {{"-nonsense", "-port", "7"}, ""},
+        {{"", "-port", "abc"}, "-port: \"abc\" is not a whole number"},
+        {{"-goalie", "on", "-port", "abc"}, "-port: \"abc\" is not a whole number"},
     };
     for (const StartCase& c : cases) {
         const std::string fault = FaultOf(c.args);
