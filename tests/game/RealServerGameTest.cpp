@@ -502,8 +502,7 @@ TEST(RealServerWorld, EveryPlayersWorldModelAgreesWithTheGameLog)
             const std::string name = team + " " + std::to_string(unum);
             WorldAccuracy a;
             std::string error;
-            if (!AddWorldLog(folder + "/" + kWorldLogs + "/" + team + "-" + std::to_string(unum) + ".jsonl", rcg, a,
-                             error)) {
+            if (!AddWorldLog(WorldLogFile(folder + "/" + kWorldLogs, team, unum), rcg, a, error)) {
                 problems.push_back(name + ": " + error);
                 continue;
             }
