@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "support/BeginPositionsFile.h"
 #include "support/GameLog.h"
 #include "support/RealGame.h"
+#include "support/TempDir.h"
 #include "support/TextLog.h"
 #include "support/WorldAccuracy.h"
 
@@ -275,14 +275,6 @@ constexpr const char* kCheckFolderVariable = "QV_GAME_CHECK";
 // Written into the folder once its game was played to the end.
 constexpr const char* kFinishedMark = "finished";
 constexpr const char* kWorldLogs = "world";
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The game the checks read: where its logs are, and how its team commands ended.
 struct Played {
