@@ -22,7 +22,7 @@ void DecideAndRecord()
     const Memory& m = *Mem;
     // Named once the server has told me my number.
     if (gFile == nullptr && !gFailed && m.MyNumber > 0) {
-        const std::string path = gFolder + "/" + m.team_name + "-" + std::to_string(m.MyNumber) + ".jsonl";
+        const std::string path = WorldLogFile(gFolder, m.team_name, m.MyNumber);
         gFile = std::fopen(path.c_str(), "w");
         gFailed = gFile == nullptr;
         if (gFailed)
@@ -41,6 +41,11 @@ void DecideAndRecord()
 }
 
 } // namespace
+
+std::string WorldLogFile(const std::string& folder, const std::string& team, int number)
+{
+    return folder + "/" + team + "-" + std::to_string(number) + ".jsonl";
+}
 
 void StartWorldLogFromEnvironment()
 {

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "support/BeginPositionsFile.h"
 #include "support/GameLog.h"
 #include "support/RealGame.h"
+#include "support/TempDir.h"
 #include "support/TextLog.h"
 #include "support/WorldAccuracy.h"
 
@@ -272,17 +272,17 @@ constexpr const char* kGameFolderVariable = "QV_GAME_FOLDER";
 // ../shared/rcssserver/match.sh played into that folder (a whole game, say),
 // and the players' world logs in its "world" folder when there are any.
 constexpr const char* kCheckFolderVariable = "QV_GAME_CHECK";
+
+// The folder QV_GAME_CHECK names; null when it names none.
+const char* CheckFolder()
+{
+    const char* folder = std::getenv(kCheckFolderVariable);
+    return folder != nullptr && *folder != '\0' ? folder : nullptr;
+}
+
 // Written into the folder once its game was played to the end.
 constexpr const char* kFinishedMark = "finished";
 constexpr const char* kWorldLogs = "world";
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The game the checks read: where its logs are, and how its team commands ended.
 struct Played {
@@ -364,8 +364,7 @@ Played& TheKeptGame(const std::string& folder)
 // The game named by QV_GAME_CHECK, else the one played now.
 Played& TheGameToCheck()
 {
-    const char* kept = std::getenv(kCheckFolderVariable);
-    if (kept != nullptr && *kept != '\0')
+    if (const char* kept = CheckFolder())
         return TheKeptGame(kept);
     const char* folder = std::getenv(kGameFolderVariable);
     return TheGame(folder != nullptr ? folder : "");
@@ -383,7 +382,7 @@ struct KeepLogsOnFailure {
 
 bool HaveServer()
 {
-    return !RealGame::FindServer().empty() || std::getenv(kCheckFolderVariable) != nullptr;
+    return !RealGame::FindServer().empty() || CheckFolder() != nullptr;
 }
 
 constexpr const char* kNoServer =
@@ -476,7 +475,7 @@ TEST(RealServerWorld, EveryPlayersWorldModelAgreesWithTheGameLog)
         GTEST_SKIP() << kNoServer;
     Played& played = ThePlayed();
     KeepLogsOnFailure keepLogs{nullptr};
-    const char* kept = std::getenv(kCheckFolderVariable);
+    const char* kept = CheckFolder();
     std::string folder = kept != nullptr ? kept : played.game ? "" : KeptGame();
     if (kept != nullptr && !std::filesystem::is_directory(folder + "/" + kWorldLogs))
         GTEST_SKIP() << "no world logs in " << folder << "/" << kWorldLogs << " (the team commands write them where "
@@ -502,8 +501,7 @@ TEST(RealServerWorld, EveryPlayersWorldModelAgreesWithTheGameLog)
             const std::string name = team + " " + std::to_string(unum);
             WorldAccuracy a;
             std::string error;
-            if (!AddWorldLog(folder + "/" + kWorldLogs + "/" + team + "-" + std::to_string(unum) + ".jsonl", rcg, a,
-                             error)) {
+            if (!AddWorldLog(WorldLogFile(folder + "/" + kWorldLogs, team, unum), rcg, a, error)) {
                 problems.push_back(name + ": " + error);
                 continue;
             }

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/GroundTruth.h"
 #include "runtime/Memory.h"
 #include "runtime/ReplayDriver.h"
 #include "runtime/WorldJson.h"
+#include "support/GroundTruth.h"
 #include "support/Providers.h"
 #include "support/TempDir.h"
 #include "support/WorldAccuracy.h"

@@ -9,6 +9,7 @@
 #include "runtime/Agent.h"
 #include "runtime/Memory.h"
 #include "runtime/ReplayDriver.h"
+#include "support/TextLog.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/MessageParser.h"
 
@@ -44,8 +45,7 @@ int MainCommands(const std::vector<std::string>& sent)
 {
     int n = 0;
     for (const std::string& text : sent)
-        for (const char* head : {"(dash ", "(turn ", "(kick ", "(catch ", "(move ", "(tackle "})
-            n += StartsWith(text, head) ? 1 : 0;
+        n += TextLog::CountMainCommands(text);
     return n;
 }
 

@@ -5,20 +5,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
-namespace {
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-} // namespace
+#include "support/TempDir.h"
 
 PlayerProcess::PlayerProcess(const std::string& workingDir, const std::vector<std::string>& args) : dir(workingDir)
 {

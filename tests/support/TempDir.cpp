@@ -22,12 +22,17 @@ TempDir::~TempDir()
     std::filesystem::remove_all(path, ignored);
 }
 
-std::string TempDir::Read(const std::string& name) const
+std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(File(name), std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string TempDir::Read(const std::string& name) const
+{
+    return ReadFile(File(name));
 }
 
 WorkingDir::WorkingDir(const std::string& path)

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The whole of a file, empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 // A fresh folder under /tmp, removed with everything in it at the end.
 class TempDir {
 public:

@@ -8,8 +8,8 @@
 #include <limits>
 #include <map>
 
-#include "runtime/GroundTruth.h"
 #include "support/GameLog.h"
+#include "support/GroundTruth.h"
 #include "utility/NumericUtils.h"
 
 namespace {

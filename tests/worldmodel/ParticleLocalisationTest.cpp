@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "runtime/GroundTruth.h"
+#include "support/GroundTruth.h"
 #include "support/TraceCapture.h"
 #include "worldmodel/ParserTestSupport.h"
 #include "worldmodel/PerceivedWorldFixture.h"
