@@ -1,24 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "behaviour/ScenarioScene.h"
+#include "support/TempDir.h"
 #include "support/TraceCapture.h"
 
 namespace {
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Mutates whole scenario files: characters, the language's words, extreme
 // numbers, runs repeated, pieces of other files spliced in, cut short.
@@ -93,8 +84,8 @@ private:
 // started and run for a few cycles on a prepared world, whatever they say.
 TEST(ScenarioFuzz, MutatedScenarioFilesAreReadCheckedAndRun)
 {
-    std::vector<std::string> seeds = {FileText(std::string(QV_TEST_DATA) + "/scenario/example.data"),
-                                      FileText(std::string(QV_REPO_DIR) + "/team/scenario.data")};
+    std::vector<std::string> seeds = {ReadFile(std::string(QV_TEST_DATA) + "/scenario/example.data"),
+                                      ReadFile(std::string(QV_REPO_DIR) + "/team/scenario.data")};
     ASSERT_GT(seeds[0].size(), 100u);
     ASSERT_GT(seeds[1].size(), 1000u);
     ScenarioMutator mutator(20260601u, seeds);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,14 +30,6 @@ std::unique_ptr<ActionInfo> RecordedServer()
             world->ParseServerParamMessage(message.c_str());
     }
     return world;
-}
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(KickPastModel, TakesItsFiguresFromTheServerAndTheGames)
@@ -109,7 +100,7 @@ TEST(WeightsFiles, CheckedInFilesAreWhatTheGeneratorMakes)
                                                                   {kPassFile, KickPastModel::Reach::Kick}};
     for (const auto& file : files) {
         SCOPED_TRACE(file.first);
-        const std::string text = FileText(file.first);
+        const std::string text = ReadFile(file.first);
         ASSERT_FALSE(text.empty());
         EXPECT_LT(text.size(), 200u * 1024) << "well under a megabyte";
         std::ostringstream made;
