@@ -32,12 +32,6 @@ constexpr float kFacingOurGoalLine = 145;
 
 } // namespace
 
-int Defense::FirstWithRole(int roleMask, int sideMask) const
-{
-    int cursor = RoleIterBegin();
-    return NextPlayerWithRole(cursor, roleMask, sideMask);
-}
-
 void Defense::DefenseGetBall(float dashPower)
 {
     Memory& m = *Mem;
