@@ -153,9 +153,7 @@ bool SetPlay::TheirPenaltyTaken()
         const float wide = std::fabs(m.BallY()) - half - 3;
         if (wide > 0)
             d -= std::min(4.0f, wide * 0.5f);
-        d = std::max(d, 0.6f * m.catchable_area_l);
-        if (d >= 11)
-            d = 11;
+        d = PenaltyGoalieDistance(d);
         m.DebugLog(10, "TheirPenaltyTaken: select x=%.2f", AsDouble(d));
         PenaltyBehavior(TheGoalieState, d, -s);
         return true;
