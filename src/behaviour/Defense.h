@@ -131,6 +131,8 @@ public:
 private:
     // A sweeper or defender; the goalie never defends here.
     static bool IsBack(int role) { return role <= PR_Defender; }
+    // The role bits of the backs.
+    static constexpr int kBacks = PR_Sweeper | PR_Defender;
     // A rest message: x, cycles and my position after the type.
     void QueueRestMessage(float x, int cycles) const;
     void StartRest(float x, int cycles);
