@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "coordination/SayCursor.h"
 #include "coordination/SayMessageType.h"
 #include "geometry/Intersections.h"
 #include "runtime/Memory.h"
@@ -32,14 +31,6 @@ constexpr float kOffsideAreaX = -33;
 constexpr float kBreakawayX = -25;
 constexpr float kWingCover = 8;
 constexpr float kCentreCover = 2.5f;
-
-void SayBallAtOurArea()
-{
-    char message[Communicate::kSayMessageRoom] = {};
-    SayCursor(message) << SMT_BallPosVel;
-    Mem->ComposeSayMessage(message + 1, SMT_BallPosVel);
-    Mem->QueueSayMessage(message);
-}
 
 } // namespace
 
@@ -80,7 +71,7 @@ bool Defense::DefenseBehavior()
         m.DebugLog(10, "Defense: type - at_our_penalty_area.");
         if (role == PR_Midfielder && m.BallFlank() == GetMySide() && m.BallVelocityValid() > 0.8f) {
             m.DebugLog(10, "Then play at our penalty arae say about ball");
-            SayBallAtOurArea();
+            m.SayMessageOfType(SMT_BallPosVel);
         }
         AtOurPenaltyArea();
         return true;

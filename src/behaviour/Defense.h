@@ -131,11 +131,11 @@ public:
 private:
     // A sweeper or defender; the goalie never defends here.
     static bool IsBack(int role) { return role <= PR_Defender; }
+    // The role bits of the backs.
+    static constexpr int kBacks = PR_Sweeper | PR_Defender;
     // A rest message: x, cycles and my position after the type.
     void QueueRestMessage(float x, int cycles) const;
     void StartRest(float x, int cycles);
-    // The first teammate of the masks, 0 when none.
-    int FirstWithRole(int roleMask, int sideMask) const;
     // Which y on the defence line p.x keeps both the ball and opponent r in check.
     float StandBetweenY(const Vector& p, int r, bool wing) const;
     // The central zone of midfielders and forwards.

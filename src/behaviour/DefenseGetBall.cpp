@@ -5,7 +5,6 @@
 #include "behaviour/Defense.h"
 #include "geometry/Intersections.h"
 #include "geometry/Line.h"
-#include "geometry/Ray.h"
 #include "runtime/Memory.h"
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
@@ -31,12 +30,6 @@ constexpr float kBeforeGoalArea = 2;
 constexpr float kFacingOurGoalLine = 145;
 
 } // namespace
-
-int Defense::FirstWithRole(int roleMask, int sideMask) const
-{
-    int cursor = RoleIterBegin();
-    return NextPlayerWithRole(cursor, roleMask, sideMask);
-}
 
 void Defense::DefenseGetBall(float dashPower)
 {
@@ -137,8 +130,7 @@ Vector Defense::GetOpponentTarget()
         m.DebugLog(20, "GetOpponentTarget: opponent %.0f has body ang=%.2f (conf %.2f)", static_cast<double>(n), a,
                    q);
         if (q > 0.9f && std::fabs(a) >= kFacingOurGoalLine) {
-            const Vector from = m.PitchRect.ClampPoint(m.OpponentAbsolutePosition(n));
-            const float y = m.PitchRect.RayExitPoint(Ray(from, a)).y;
+            const float y = m.PitchRect.ClampedRayExitPoint(m.OpponentAbsolutePosition(n), a).y;
             T = Vector(goalLine, y);
             m.DebugLog(20, "GetOpponentTarget: select y=%.2f", y);
         }

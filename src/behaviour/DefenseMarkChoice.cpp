@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kBacks = PR_Sweeper | PR_Defender;
 // A teammate this much nearer the crossing point, or this near it, blocks.
 constexpr float kBlockLead = 2;
 // Opponents farther ahead of the line than this are nobody's yet.

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kBacks = PR_Sweeper | PR_Defender;
 // Both marking routines pass this margin to their choice.
 constexpr float kMarkMargin = 2;
 // A wing defender with the ball this far across may rest on his line.

@@ -27,12 +27,6 @@ constexpr float kGoalLineBound = -48;
 constexpr float kCrossDepth = -33;
 constexpr float kCrossReach = 25;
 
-// The point where a ray from `from` along his velocity leaves the pitch.
-Vector RunsOffPitchAt(const Memory& m, const Vector& from, const Vector& velocity)
-{
-    return m.PitchRect.RayExitPoint(Ray(m.PitchRect.ClampPoint(from), velocity));
-}
-
 bool Running(const Memory& m, int o)
 {
     return m.OpponentVelocityValid(o) > kSureVelocity && m.OpponentSpeed(o) > kRunning;
@@ -53,7 +47,7 @@ Vector Defense::WayBlockPoint(int o, const Vector& at, const Vector& target, boo
     if (Running(m, o)) {
         const Vector v = m.OpponentAbsoluteVelocity(o);
         m.DebugLog(10, "%s:Opponent has speed (%.2f,%.2f) with conf %.2f", who, v.x, v.y, m.OpponentVelocityValid(o));
-        T = RunsOffPitchAt(m, at, v);
+        T = m.PitchRect.ClampedRayExitPoint(at, v);
     }
     const Line K = LineFromTwoPoints(T, at);
     Vector G;

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kMidfieldAndForwards = PR_Midfielder | PR_Forward;
-constexpr int kBacks = PR_Sweeper | PR_Defender;
 // Tackle probabilities: enough to tackle now, a back's inside our area,
 // enough to get ready for next cycle.
 constexpr float kTackleNow = 0.75f;

@@ -113,8 +113,7 @@ void PlayOn(GoalieState& state)
 
     // An unsure ball velocity: hear the midfielder on the ball's wing.
     if (m.BallVelocityValid() < 1) {
-        int cursor = Formations::RoleIterBegin();
-        const int wing = team.NextPlayerWithRole(cursor, PR_Midfielder, m.BallFlank());
+        const int wing = team.FirstWithRole(PR_Midfielder, m.BallFlank());
         m.DebugLog(10, "Try liset %.0f tm (wing midfielder)", static_cast<double>(wing));
         if (wing != 0)
             m.attentionto(wing);

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "coordination/SayCursor.h"
 #include "coordination/SayMessageType.h"
 #include "runtime/Memory.h"
 #include "utility/NumericUtils.h"
@@ -48,10 +47,5 @@ void GoalieSayBall(GoalieState& /*state*/)
     Memory& m = *Mem;
     if (m.BallPositionValid() == 0 || m.BallVelocityValid() == 0)
         return;
-    char message[Communicate::kSayMessageRoom] = {};
-    SayCursor cursor(message);
-    cursor << SMT_BallPosVel;
-    m.EncodeBallPosition(cursor);
-    m.EncodeBallVelocity(cursor);
-    m.QueueSayMessage(message);
+    m.SayMessageOfType(SMT_BallPosVel);
 }

@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kLevel = 20;
 
-void Queue(int type)
-{
-    char message[Communicate::kSayMessageRoom] = {};
-    SayCursor(message) << type;
-    if (Mem->ComposeSayMessage(message + 1, type))
-        Mem->QueueSayMessage(message);
-}
-
 } // namespace
 
 void ScenarioManager::SayStartScenario()
@@ -40,7 +32,7 @@ void ScenarioManager::SayStartScenario()
 
 void ScenarioManager::SayStopScenario()
 {
-    Queue(SMT_ScenarioStop);
+    Mem->SayMessageOfType(SMT_ScenarioStop);
 }
 
 void ScenarioManager::HearStartScenario(char* text)

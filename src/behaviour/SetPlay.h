@@ -195,6 +195,9 @@ private:
     // The ball is at my feet and lies ahead as seen from that spot's side:
     // one kick sends it on, and the last steps onto the spot are not needed.
     bool BehindBall(float angle) const;
+    // Where our goalie waits in front of the line in the shoot-out: never
+    // nearer than his catch allows, nor farther out than the spot.
+    static float PenaltyGoalieDistance(float d);
 
     std::map<int, Handler> handlers;
     std::map<int, StartPositionMethod> startPositions;

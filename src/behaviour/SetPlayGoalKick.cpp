@@ -142,8 +142,7 @@ bool SetPlay::GoalieMyKickOff(int mode)
         CurrentStartPosition = &Formations::GetMyGoalieFreeKickPosition;
     const float x0 = GoalieFreeKickLineX();
     int receiver = 0;
-    int cursor = RoleIterBegin();
-    const int first = NextPlayerWithRole(cursor, PR_Midfielder, PS_All);
+    const int first = FirstWithRole(PR_Midfielder, PS_All);
     const float mx = first != 0 ? GetMyGoalieFreeKickPosition(first).x : kMidfieldX;
 
     // The best of every spot so far; of two as safe, the shorter kick.

@@ -68,8 +68,7 @@ bool SetPlay::MyKickIn()
     Memory& m = *Mem;
     const Vector ball = m.BallAbsolutePosition();
     const float direction = ball.y > 0 ? -90.0f : 90.0f;
-    int cursor = RoleIterBegin();
-    const int taker = NextPlayerWithRole(cursor, PR_Midfielder, m.BallFlank());
+    const int taker = FirstWithRole(PR_Midfielder, m.BallFlank());
 
     if (taker != m.MyNumber) {
         if (GetOnSide(true, -50, m.maxpower) || Recovery())
@@ -164,8 +163,7 @@ bool SetPlay::MyCornerKick()
     const Vector ball = m.BallAbsolutePosition();
     const float direction = ball.y > 0 ? -100.0f : 100.0f;
     const int flank = m.BallFlank();
-    int cursor = RoleIterBegin();
-    const int taker = NextPlayerWithRole(cursor, PR_Midfielder, flank);
+    const int taker = FirstWithRole(PR_Midfielder, flank);
 
     if (taker != m.MyNumber) {
         m.DebugLog(10, "SetPlay(corner kick):we are going to home position");

@@ -43,17 +43,15 @@ void WaitOnCircle(const char* who, int sign, float inward, const Vector& spot)
         face_neck_and_body_to_point(spot.x, spot.y);
 }
 
-// Where our goalie waits in front of the line: never nearer than his catch
-// allows, nor farther out than the spot.
-float GoalieDistance(float d)
+} // namespace
+
+float SetPlay::PenaltyGoalieDistance(float d)
 {
     const float least = 0.6f * Mem->catchable_area_l;
     const float most = 11;
     d = std::max(d, least);
     return d >= most ? most : d;
 }
-
-} // namespace
 
 void SetPlay::StartPenaltyMode(char side)
 {
@@ -139,7 +137,7 @@ bool SetPlay::TheirPenaltySetup()
     }
     float d = 0.6f * m.catchable_area_l;
     if (m.pen_allow_mult_kicks)
-        d = GoalieDistance(m.pen_max_goalie_dist_x);
+        d = PenaltyGoalieDistance(m.pen_max_goalie_dist_x);
     const float x = (m.pitch_length / 2 - d) * static_cast<float>(PenaltySign);
     // Across the goal mouth: a step either way along the line.
     if (!ThePlayPosition.MoveToPos(Vector(x, 0), 5, 0, true))

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "behaviour/Experiments.h"
 #include "behaviour/GoalieGeometry.h"
 #include "behaviour/GoalieState.h"
 #include "behaviour/PlayPosition.h"
@@ -123,13 +124,7 @@ bool SetPlay::MyPenaltyTaken()
         return true;
 
     m.DebugLog(10, "MyPenaltyTaken: nothing to do : shoot at end");
-    const Vector ball = m.BallAbsolutePosition();
-    const float x = 52.5f * s;
-    int danger = 0;
-    const float c1 = TheActions.shoot_to_point(ball, Vector(x, -6.9f), 2 * m.ball_speed_max, danger, m.MyNumber);
-    const float c2 = TheActions.shoot_to_point(ball, Vector(x, 6.9f), 2 * m.ball_speed_max, danger, m.MyNumber);
-    m.DebugLog(10, "MyPenaltyTaken: c1=%.2f; c2= %.2f", AsDouble(c1), AsDouble(c2));
-    TheActions.SmartKickToPoint(2 * m.ball_speed_max, Vector(x, c2 > c1 ? 6.0f : -6.0f), KT_Safe);
+    PenaltyShootToSaferPost(52.5f * s, 2 * m.ball_speed_max, "MyPenaltyTaken");
     return true;
 }
 
@@ -153,9 +148,7 @@ bool SetPlay::TheirPenaltyTaken()
         const float wide = std::fabs(m.BallY()) - half - 3;
         if (wide > 0)
             d -= std::min(4.0f, wide * 0.5f);
-        d = std::max(d, 0.6f * m.catchable_area_l);
-        if (d >= 11)
-            d = 11;
+        d = PenaltyGoalieDistance(d);
         m.DebugLog(10, "TheirPenaltyTaken: select x=%.2f", AsDouble(d));
         PenaltyBehavior(TheGoalieState, d, -s);
         return true;

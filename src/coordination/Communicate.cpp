@@ -44,6 +44,16 @@ void Communicate::SayQuestion(int code, int player)
     QueueSayMessage(message);
 }
 
+bool Communicate::SayMessageOfType(int type)
+{
+    char message[kSayMessageRoom] = {};
+    SayCursor(message) << type;
+    if (!ComposeSayMessage(message + 1, type))
+        return false;
+    QueueSayMessage(message);
+    return true;
+}
+
 bool Communicate::SayNow()
 {
     if (!communicate)

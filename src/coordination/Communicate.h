@@ -24,6 +24,9 @@ public:
     void QueueSayMessage(const char* message);
     // Queues a question: its code and the player it is about.
     void SayQuestion(int code, int player);
+    // Queues the type's standard message (its symbol, then its layout);
+    // false, with nothing queued, for a type it cannot compose.
+    bool SayMessageOfType(int type);
     // The per-cycle say decision: true when SayCommandText is to go out now.
     bool SayNow();
     const char* SayCommandText() const { return SayCommand; }

@@ -183,3 +183,13 @@ Vector Rectangle::RayExitPoint(const Ray& ray) const
     MyErrorF("Rectangle ray intersection: how did num_int get so big: %d", count);
     return Vector(0, 0);
 }
+
+Vector Rectangle::ClampedRayExitPoint(const Vector& from, AngleDeg angle) const
+{
+    return RayExitPoint(Ray(ClampPoint(from), angle));
+}
+
+Vector Rectangle::ClampedRayExitPoint(const Vector& from, const Vector& direction) const
+{
+    return RayExitPoint(Ray(ClampPoint(from), direction));
+}

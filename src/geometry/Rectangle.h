@@ -64,6 +64,11 @@ public:
 
     // Where a ray that starts inside leaves the box.
     Vector RayExitPoint(const Ray& ray) const;
+    // The same for a ray from `from`, which is first brought onto the box
+    // when outside (a player beyond the line), so the answer is still a
+    // point of the box and not the neutral (0, 0).
+    Vector ClampedRayExitPoint(const Vector& from, AngleDeg angle) const;
+    Vector ClampedRayExitPoint(const Vector& from, const Vector& direction) const;
 };
 
 #endif

@@ -57,6 +57,12 @@ public:
             f(n);
         }
     }
+    // The first uniform number that fits both masks; 0 when none.
+    int FirstWithRole(int roleMask, int sideMask) const
+    {
+        int cursor = RoleIterBegin();
+        return NextPlayerWithRole(cursor, roleMask, sideMask);
+    }
 
     // ---- Home positions ----
     // Teammate n's home position, computed once per Time and kept; a number

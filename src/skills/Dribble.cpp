@@ -19,7 +19,7 @@ constexpr float kBehindFieldMargin = 5.0f;
 
 Vector FieldExitPoint(const Vector& from, float direction)
 {
-    return DribbleExitPoint(Mem->PitchRect, from, direction);
+    return Mem->PitchRect.ClampedRayExitPoint(from, direction);
 }
 
 void FillRecord(CloseOpponent& record, int number, const PlayerObject& player)

@@ -1,19 +1,9 @@
 #ifndef QUORVANE_SKILLS_DRIBBLEGEOMETRY_H
 #define QUORVANE_SKILLS_DRIBBLEGEOMETRY_H
 
-#include "geometry/Ray.h"
-#include "geometry/Rectangle.h"
 #include "runtime/Memory.h"
 
 // Small helpers that the dribble routines share; all read Mem.
-
-// Where the ray from `from` in the direction leaves the box. A start outside
-// the box (a player beyond the line) is first brought onto its edge, so the
-// answer is still a point of the box and not the neutral (0, 0).
-inline Vector DribbleExitPoint(const Rectangle& box, const Vector& from, float direction)
-{
-    return box.RayExitPoint(Ray(box.ClampPoint(from), direction));
-}
 
 // My position after one cycle without a dash.
 inline Vector DribbleMyNextPosition()

@@ -80,7 +80,7 @@ Vector GoalSidePoint(const Vector& p, bool trace, float s)
     if (trace)
         TraceLog(kTraceLevel, "SelectDribbleTarget: in their penalty area select angle %.2f that have wide angle %.2f",
                  (free - p).Direction(), wide);
-    const Vector exit = DribbleExitPoint(Mem->PitchRect, p, (free - p).Direction());
+    const Vector exit = Mem->PitchRect.ClampedRayExitPoint(p, (free - p).Direction());
     return Vector(s * std::min(s * exit.x, 48.0f), exit.y);
 }
 
@@ -90,13 +90,13 @@ Vector SelectDribbleTarget(const Vector& p, float body, bool trace, float s)
 {
     const Rectangle& field = Mem->PitchRect;
     if (std::fabs(p.x) < 30 && Mem->NumOpponentsInCone(0.6f, Vector(52.5f * s, p.y), Mem->MyPos()) > 1)
-        return DribbleExitPoint(field, p, MidfieldDirection(p, body, trace, s));
+        return field.ClampedRayExitPoint(p, MidfieldDirection(p, body, trace, s));
 
     const Rectangle inner = field.Shrink(4);
     const bool bodyKnown = body != kNoBody;
     const bool freeToKeepOn = bodyKnown && inner.IsInside(p) && Mem->BallKickable(0);
     if (freeToKeepOn) {
-        const Vector straight = DribbleExitPoint(inner, p, body);
+        const Vector straight = inner.ClampedRayExitPoint(p, body);
         if (std::fabs(straight.y) <= 10 && AheadInAttack(straight.x, s)) {
             if (trace)
                 TraceLog(kTraceLevel, "SelectDribbleTarget: go forward without turn becouse my_ray_pos.y=%.2f",
@@ -117,7 +117,7 @@ Vector SelectDribbleTarget(const Vector& p, float body, bool trace, float s)
             if (trace)
                 TraceLog(kTraceLevel, "SelectDribbleTarget:opp %.0f is close (dist %.2f), so avoid turn (%.2f>=%.2f)",
                          static_cast<float>(k), dist, keep, turn);
-            t = DribbleExitPoint(inner, p, body);
+            t = inner.ClampedRayExitPoint(p, body);
             if (!AheadInAttack(t.x - p.x, s)) {
                 t = Mem->BallAbsolutePosition() + VectorFromPolar(4, body);
                 if (std::fabs(t.y) > 30)
