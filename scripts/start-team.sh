@@ -38,7 +38,8 @@ flock -n 8 || fail "a team named $team is already running from $root; give this 
 
 player="$root/build/$flavour/quorvane"
 if [ ! -x "$player" ] || [ -n "$(find "$root/src" "$root/CMakeLists.txt" -newer "$player" -print -quit)" ]; then
-    echo "Building the player in $root/build/$flavour (measured: a first build takes about 2 minutes on 8 cores at load 2, 6 on 2 cores)..."
+    # Measured on 8 cores: 90 s idle, 20 minutes at a load of 30 to 45.
+    echo "Building the player in $root/build/$flavour (a first build takes 1.5 minutes on 8 idle cores, far longer on a busy machine)..."
     # A server that already waits kicks off about 10 s after it started, with or without this team.
     if [[ "$host" =~ ^(localhost|127\..*)$ ]] && command -v ss >/dev/null &&
             [ -n "$(ss -Hlun "sport = :$port" 2>/dev/null)" ]; then
