@@ -31,8 +31,10 @@ first="${FIRST_GAME:-1}"
 mkdir -p "$out"
 ours="scripts/start-team.sh \"\$RCSS_HOST\" \"\$RCSS_PORT\" $team"
 
-# Build once before the first game: the server kicks off 10 s after it starts.
-"$root/scripts/setup.sh" >/dev/null && "$root/scripts/build.sh" plain quorvane >/dev/null || {
+# Build once before the first game, with its progress: the server kicks off
+# 10 s after it starts.
+echo "evaluate: building the player"
+"$root/scripts/build-player.sh" plain || {
     echo "evaluate: the player does not build" >&2; exit 1; }
 
 kit="$root/../shared/rcssserver"

@@ -29,13 +29,21 @@ fi
 if command -v clang++ >/dev/null; then
     echo "== fuzz targets (clang) =="
     CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -DQV_TESTS=OFF >/dev/null
-    cmake --build "$root/build/fuzz" -j "$jobs" --target parse_fuzzer hear_fuzzer
-    for kind in parse hear; do
+    cmake --build "$root/build/fuzz" -j "$jobs" --target parse_fuzzer hear_fuzzer init_fuzzer formation_fuzzer
+    for kind in parse hear init formation; do
         corpus="$root/build/fuzz/seeds-$kind"
         rm -rf "$corpus"
-        sh "$root/fuzz/make-corpus.sh" $([ "$kind" = hear ] && echo --heard) "$corpus" >/dev/null
+        # A datagram is at most 4096 bytes; the team's formation file is longer.
+        max_len=4096
+        case "$kind" in
+            parse) seeds=() ;;
+            hear) seeds=(--heard) ;;
+            formation) seeds=(--formation); max_len=32768 ;;
+            *) seeds=("--$kind") ;;
+        esac
+        sh "$root/fuzz/make-corpus.sh" "${seeds[@]}" "$corpus" >/dev/null
         log="$root/build/fuzz/$kind.log"
-        "$root/build/fuzz/${kind}_fuzzer" -close_fd_mask=3 -max_len=4096 -runs=20000 "$corpus" 2>"$log" \
+        "$root/build/fuzz/${kind}_fuzzer" -close_fd_mask=3 -max_len="$max_len" -runs=20000 "$corpus" 2>"$log" \
             || { cat "$log"; exit 1; }
         echo "${kind}_fuzzer: $(grep '^Done' "$log")"
     done

@@ -182,7 +182,7 @@ bool ScenarioManager::LoadScenarios(const char* path)
         return false;
     }
     if (!result.ok) {
-        std::fprintf(stderr, "%s\n", result.error.c_str());
+        std::fprintf(stderr, "%s:%d: %s\n", path, result.errorLine, result.error.c_str());
         if (result.lastCompleted.empty())
             MyError("Error was in first scenario");
         else

@@ -15,6 +15,8 @@ ScenarioParseResult ParseScenarios(std::istream& in)
         return result;
     }
     result.error = context.error.empty() ? "parse error" : context.error;
+    // The parser stops at the token it could not take: the scanner stands on its line.
+    result.errorLine = lexer.lineno();
     if (!context.finished.empty())
         result.lastCompleted = context.finished.back().name;
     return result;

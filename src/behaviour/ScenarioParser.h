@@ -14,6 +14,8 @@ struct ScenarioParseResult {
     bool ok = false;
     std::vector<Scenario> scenarios;
     std::string error;
+    // The line of the file the error stands on.
+    int errorLine = 0;
     std::string lastCompleted;
 };
 

@@ -19,13 +19,17 @@ public:
     OptionInfo& operator=(const OptionInfo&) = delete;
 
     // Option files named after "-file", then the command line's own pairs.
-    // argv[0] is the program name and is skipped.
+    // argv[0] is the program name and is skipped. A value that the check of
+    // config/OptionCheck.h refuses, a missing value and an option file that
+    // cannot be opened leave the field as it was; the first of them is kept
+    // for StartOptionFault.
     void GetOptions(int argc, const char* const* argv);
-    // The same reading over the words of a text (a trainer's options).
-    void GetOptionsFromString(const char* text);
-    // After GetOptions at start-up: a number option on the command line given
-    // a word that is no number, or a value the player cannot connect or keep
-    // time with, as one line for the user; empty when all is well.
+    // The same reading over the words of a text: a trainer's options in
+    // play. Each value refused (by the same check, or because the player runs
+    // on it) is reported and the rest is taken; answers how many were refused.
+    int GetOptionsFromString(const char* text);
+    // After GetOptions at start-up: the first value refused, as one line for
+    // the user; empty when all is well.
     std::string StartOptionFault() const;
 
     // Tables over this object's fields, each ended by a record with a null target.
@@ -83,16 +87,16 @@ public:
 
 private:
     // Both passes over the arguments; answers whether half_time was given.
-    // `fault` (when given) gets the first command-line number that is no number.
-    bool ReadArguments(int argc, const char* const* argv, std::string* fault = nullptr);
+    // Every value refused is added to `faults`, a line each.
+    bool ReadArguments(int argc, const char* const* argv, bool inPlay, std::vector<std::string>& faults);
     void ConvertHalfTime();
 
     // Records 0 .. player_type_count - 1 by id, then the extremes; null until
     // the first player type arrives. The count is fixed when the array is made.
     PlayerType* player_type_array = nullptr;
     int player_type_count = 0;
-    // What GetOptions found wrong with a number on the command line.
-    std::string commandLineFault;
+    // The first value GetOptions refused.
+    std::string startFault;
 };
 
 #endif

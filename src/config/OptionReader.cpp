@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "config/OptionCheck.h"
 #include "config/OptionInfo.h"
+#include "utility/MyError.h"
 
 namespace {
 
@@ -33,27 +35,6 @@ std::string NextWord(const char*& cursor)
     return std::string(start, cursor);
 }
 
-// A decimal integer after optional white space, clamped to the int range.
-bool ScanInt(const char* text, int& value)
-{
-    char* end = nullptr;
-    const long number = std::strtol(text, &end, 10);
-    if (end == text)
-        return false;
-    value = number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
-    return true;
-}
-
-bool ScanFloat(const char* text, float& value)
-{
-    char* end = nullptr;
-    const float number = std::strtof(text, &end);
-    if (end == text)
-        return false;
-    value = number;
-    return true;
-}
-
 int& IntField(const OptionRecord& record)
 {
     return *static_cast<int*>(record.target);
@@ -64,44 +45,13 @@ float& FloatField(const OptionRecord& record)
     return *static_cast<float*>(record.target);
 }
 
-void StoreWord(const OptionRecord& record, const std::string& word)
-{
-    StoreOptionText(record, word.c_str(), word.size());
-}
-
 struct ReadContext {
     const OptionRecord* table;
     const void* watched; // the field whose setting the caller wants to know of
     bool watchedSet;
-    std::string* fault; // the first number that is no number; null: not wanted
+    bool inPlay; // the trainer's text: the options the player runs on stay
+    std::vector<std::string>* faults; // every value refused, a line each
 };
-
-// A number must be the whole argument: "12abc" or "abc" would be read as
-// something the user did not mean.
-bool WholeInt(const char* text)
-{
-    errno = 0;
-    char* end = nullptr;
-    const long number = std::strtol(text, &end, 10);
-    return end != text && *end == '\0' && errno != ERANGE && number >= INT_MIN && number <= INT_MAX;
-}
-
-bool WholeFloat(const char* text)
-{
-    errno = 0;
-    char* end = nullptr;
-    const float number = std::strtof(text, &end);
-    return end != text && *end == '\0' && errno != ERANGE && std::isfinite(number);
-}
-
-void NoteBadNumber(ReadContext& context, const OptionRecord& record, const char* value, const char* expected)
-{
-    if (context.fault == nullptr || !context.fault->empty())
-        return;
-    char line[200];
-    std::snprintf(line, sizeof(line), "Bad value for option -%s: \"%s\" is not %s", record.name, value, expected);
-    *context.fault = line;
-}
 
 void Noted(ReadContext& context, const OptionRecord& record)
 {
@@ -109,8 +59,39 @@ void Noted(ReadContext& context, const OptionRecord& record)
         context.watchedSet = true;
 }
 
-// One line (or piece of a line) of an option file.
-void ReadOptionLine(char* line, ReadContext& context)
+// Stores a value that passes the one check; a refused one leaves the field
+// as it was and is noted with where it came from ("" for the command line).
+void StoreValue(ReadContext& context, const OptionRecord& record, const char* value, const std::string& where)
+{
+    std::string fault;
+    const char* fixed = context.inPlay ? OptionFixedInPlay(record.name) : nullptr;
+    if (fixed != nullptr)
+        fault = std::string("fixed in play (") + fixed + ")";
+    else
+        fault = OptionValueFault(record, value);
+    if (!fault.empty()) {
+        context.faults->push_back(where + "Bad value for option -" + record.name + ": " + fault);
+        return;
+    }
+    switch (record.kind) {
+    case OT_Int:
+        IntField(record) = static_cast<int>(std::strtol(value, nullptr, 10));
+        break;
+    case OT_Float:
+        FloatField(record) = std::strtof(value, nullptr);
+        break;
+    case OT_String:
+        StoreOptionText(record, value, std::strlen(value));
+        break;
+    case OT_Flag:
+    case OT_OnOff:
+        return;
+    }
+    Noted(context, record);
+}
+
+// One line (or piece of a line) of an option file; `where` names it.
+void ReadOptionLine(char* line, const std::string& where, ReadContext& context)
 {
     if (line[0] == '#' || line[0] == '\n')
         return;
@@ -126,44 +107,33 @@ void ReadOptionLine(char* line, ReadContext& context)
         return;
     }
     const OptionRecord* record = FindOptionRecord(context.table, name.c_str());
-    bool read = record != nullptr;
-    if (record != nullptr) {
-        switch (record->kind) {
-        case OT_Int: {
-            int value = 0;
-            read = ScanInt(cursor, value);
-            if (read)
-                IntField(*record) = value;
-            break;
-        }
-        case OT_Float: {
-            float value = 0;
-            read = ScanFloat(cursor, value);
-            if (read)
-                FloatField(*record) = value;
-            break;
-        }
-        case OT_String: {
-            const std::string word = NextWord(cursor);
-            read = !word.empty();
-            if (read)
-                StoreWord(*record, word);
-            break;
-        }
-        case OT_Flag:
-            IntField(*record) = 1;
-            break;
-        case OT_OnOff: {
-            const std::string word = NextWord(cursor);
-            IntField(*record) = word.empty() || word == "on" ? 1 : 0;
-            break;
-        }
-        }
-        if (read)
-            Noted(context, *record);
-    }
-    if (!read)
+    if (record == nullptr) {
         std::fprintf(stderr, "Illegal line (%s) \n", name.c_str());
+        return;
+    }
+    switch (record->kind) {
+    case OT_Flag:
+        IntField(*record) = 1;
+        Noted(context, *record);
+        return;
+    case OT_OnOff: {
+        const std::string word = NextWord(cursor);
+        IntField(*record) = word.empty() || word == "on" ? 1 : 0;
+        Noted(context, *record);
+        return;
+    }
+    case OT_Int:
+    case OT_Float:
+    case OT_String:
+        break;
+    }
+    // Only the first word after the name is the value.
+    const std::string value = NextWord(cursor);
+    if (value.empty()) {
+        context.faults->push_back(where + "Missing value for option " + name);
+        return;
+    }
+    StoreValue(context, *record, value.c_str(), where);
 }
 
 // Answers false when the file cannot be opened.
@@ -171,12 +141,18 @@ bool ReadOptionFile(const char* path, ReadContext& context)
 {
     std::FILE* file = std::fopen(path, "r");
     if (file == nullptr) {
-        std::fprintf(stderr, "can't open config file %s\n", path);
+        context.faults->push_back(std::string("can't open config file ") + path);
         return false;
     }
     char line[kLineBuffer];
-    while (std::fgets(line, sizeof(line), file) != nullptr)
-        ReadOptionLine(line, context);
+    int lineNumber = 1;
+    while (std::fgets(line, sizeof(line), file) != nullptr) {
+        const std::string where = std::string(path) + ":" + std::to_string(lineNumber) + ": ";
+        // A piece that ends the line moves the count on.
+        if (std::strchr(line, '\n') != nullptr)
+            ++lineNumber;
+        ReadOptionLine(line, where, context);
+    }
     std::fclose(file);
     return true;
 }
@@ -186,9 +162,9 @@ bool IsFileArgument(const char* arg)
     return std::strcmp(arg, "-file") == 0;
 }
 
-void ReportMissingValue(const char* arg)
+void NoteMissingValue(ReadContext& context, const char* arg)
 {
-    std::fprintf(stderr, "Missing value for option : %s\n", arg);
+    context.faults->push_back(std::string("Missing value for option : ") + arg);
 }
 
 void FilePass(int argc, const char* const* argv, ReadContext& context)
@@ -197,7 +173,7 @@ void FilePass(int argc, const char* const* argv, ReadContext& context)
         if (!IsFileArgument(argv[i]))
             continue;
         if (i + 1 >= argc) {
-            ReportMissingValue(argv[i]);
+            NoteMissingValue(context, argv[i]);
             return;
         }
         if (!ReadOptionFile(argv[i + 1], context))
@@ -236,25 +212,10 @@ int ReadCommandLineOption(int i, int argc, const char* const* argv, ReadContext&
         break;
     }
     if (value == nullptr) {
-        ReportMissingValue(arg);
+        NoteMissingValue(context, arg);
         return 1;
     }
-    if (record->kind == OT_Int) {
-        int number = 0;
-        ScanInt(value, number); // text that is no number gives 0
-        IntField(*record) = number;
-        if (!WholeInt(value))
-            NoteBadNumber(context, *record, value, "a whole number");
-    } else if (record->kind == OT_Float) {
-        float number = 0;
-        ScanFloat(value, number);
-        FloatField(*record) = number;
-        if (!WholeFloat(value))
-            NoteBadNumber(context, *record, value, "a number");
-    } else {
-        StoreOptionText(*record, value, std::strlen(value));
-    }
-    Noted(context, *record);
+    StoreValue(context, *record, value, "");
     return 2;
 }
 
@@ -270,14 +231,13 @@ void CommandLinePass(int argc, const char* const* argv, ReadContext& context)
 
 } // namespace
 
-bool OptionInfo::ReadArguments(int argc, const char* const* argv, std::string* fault)
+bool OptionInfo::ReadArguments(int argc, const char* const* argv, bool inPlay, std::vector<std::string>& faults)
 {
     if (argv == nullptr)
         return false;
     const std::vector<OptionRecord> table = OptionTable();
-    ReadContext context = {table.data(), &half_time, false, nullptr};
+    ReadContext context = {table.data(), &half_time, false, inPlay, &faults};
     FilePass(argc, argv, context);
-    context.fault = fault;
     CommandLinePass(argc, argv, context);
     kickable_area = kickable_margin + ball_size + player_size;
     return context.watchedSet;
@@ -296,15 +256,16 @@ void OptionInfo::ConvertHalfTime()
 
 void OptionInfo::GetOptions(int argc, const char* const* argv)
 {
-    commandLineFault.clear();
-    ReadArguments(argc, argv, &commandLineFault);
+    std::vector<std::string> faults;
+    ReadArguments(argc, argv, false, faults);
+    startFault = faults.empty() ? "" : faults.front();
     ConvertHalfTime();
 }
 
-void OptionInfo::GetOptionsFromString(const char* text)
+int OptionInfo::GetOptionsFromString(const char* text)
 {
     if (text == nullptr)
-        return;
+        return 0;
     std::vector<std::string> words;
     const char* cursor = text;
     for (std::string word = NextWord(cursor); !word.empty(); word = NextWord(cursor))
@@ -317,6 +278,11 @@ void OptionInfo::GetOptionsFromString(const char* text)
     args.push_back(nullptr);
 
     // half_time is already in cycles; only a value given anew is in seconds.
-    if (ReadArguments(static_cast<int>(words.size()) + 1, args.data()))
+    std::vector<std::string> faults;
+    if (ReadArguments(static_cast<int>(words.size()) + 1, args.data(), true, faults))
         ConvertHalfTime();
+    // The player plays on with what it had.
+    for (const std::string& fault : faults)
+        MyErrorF("Trainer option refused: %s", fault.c_str());
+    return static_cast<int>(faults.size());
 }

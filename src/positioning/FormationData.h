@@ -8,6 +8,12 @@
 
 class FormationFileReader;
 
+// What is wrong in a formation file, and on which line.
+struct FormationFault {
+    int line = 0;
+    std::string what;
+};
+
 // One linear piece of a home function: from a ball x at or above the
 // threshold, the value is offset + slope * (ball coordinate).
 struct FracturePoint {
@@ -30,9 +36,10 @@ public:
     virtual ~FormationData() = default;
 
     // The player lines and the relation table of one section, after its
-    // header. A bad uniform number is reported and answers false; every
-    // other fault in the section ends the process with the line it is on.
-    bool Load(FormationFileReader& file, int type, int fracture_x, int fracture_y);
+    // header. Anything not as the format has it (a bad uniform number, role
+    // or lane, a piece not written "(threshold,offset,slope)", numbers off
+    // the pitch, player 1 not the goalie) answers false with the fault.
+    bool Load(FormationFileReader& file, int type, int fracture_x, int fracture_y, FormationFault& fault);
 
     // The pieces of player k (0..10); empty until his line was read.
     std::vector<FracturePoint> x_pieces[kPlayers];

@@ -1,6 +1,7 @@
 // The formation file's top level: its sections, the begin positions and the player labels.
 #include "positioning/FormationFile.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "positioning/BeginPositions.h"
 #include "positioning/FormationFileReader.h"
 #include "runtime/Memory.h"
 #include "utility/MyError.h"
@@ -25,105 +25,108 @@ namespace {
 // How far the reader looks for the '=' before each fracture count.
 constexpr int kMaxSkipToCount = 100;
 constexpr int kMaxPlayerEntries = 11;
+constexpr float kHalfLength = 52.5f;
+constexpr float kHalfWidth = 34;
+
+bool Fail(FormationFault& fault, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+bool Fail(FormationFault& fault, int line, const char* format, ...)
+{
+    char what[260];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(what, sizeof(what), format, args);
+    va_end(args);
+    fault.line = line;
+    fault.what = what;
+    return false;
+}
 
 // "[Players]": my entry's second word is my label; the section ends there.
-void ReadPlayerLabels(FormationFileReader& file)
+bool ReadPlayerLabels(FormationFileReader& file, int me, std::string& label, FormationFault& fault)
 {
-    const int me = Mem->MyNumber;
     for (int entry = 0; entry < kMaxPlayerEntries; ++entry) {
         int n = 0;
         if (!file.ReadInt(n)) {
             if (file.AtEnd())
-                FormationFileFault("Error in loading [Players]; end of file after %d entries in line %d", entry,
-                                   file.Line());
-            FormationFileFault("Error in loading [Players]; no uniform number in line %d", file.Line());
+                return Fail(fault, file.Line(), "Error in loading [Players]; end of file after %d entries", entry);
+            return Fail(fault, file.Line(), "Error in loading [Players]; no uniform number");
         }
         if (n != me) {
             file.SkipLine();
             continue;
         }
         std::string word;
-        std::string label;
         if (!file.NextToken(word) || !file.NextToken(label))
-            FormationFileFault("Error in loading [Players]; no label of player %d in line %d", n, file.Line());
-        PlayerLabel = label;
-        return;
+            return Fail(fault, file.Line(), "Error in loading [Players]; no label of player %d", n);
+        return true;
     }
+    return true;
 }
 
 // "[BeginPos]": the count of sets, then x y pairs set by set; a later
 // section replaces an earlier one.
-void ReadBeginPositions(FormationFileReader& file)
+bool ReadBeginPositions(FormationFileReader& file, BeginPositions& begin, FormationFault& fault)
 {
     int count = 0;
     if (!file.ReadInt(count))
-        FormationFileFault("Error in loading [BeginPos]; no count in line %d", file.Line());
+        return Fail(fault, file.Line(), "Error in loading [BeginPos]; no count");
     if (count < 1)
-        FormationFileFault("Error in loading [BeginPos]; wrong count:%d in line %d", count, file.Line());
+        return Fail(fault, file.Line(), "Error in loading [BeginPos]; wrong count:%d", count);
     BeginPositions table;
     table.count = count;
     // Read before storing, so that a count bigger than the section allocates nothing.
     for (int set = 0; set < count; ++set) {
         for (int n = 1; n <= BeginPositions::kPlayers; ++n) {
             Vector position;
-            if (!file.ReadFloat(position.x) || !file.ReadFloat(position.y)) {
+            const bool xRead = file.ReadFloat(position.x);
+            const int line = file.Line();
+            if (!xRead || !file.ReadFloat(position.y)) {
                 if (file.AtEnd())
-                    FormationFileFault("Error in loading [BeginPos]; end of file at player %d of set %d in line %d",
-                                       n, set + 1, file.Line());
-                FormationFileFault("Error in loading [BeginPos]; position of player %d of set %d is not a number "
-                                   "in line %d",
-                                   n, set + 1, file.Line());
+                    return Fail(fault, file.Line(),
+                                "Error in loading [BeginPos]; end of file at player %d of set %d", n, set + 1);
+                return Fail(fault, file.Line(),
+                            "Error in loading [BeginPos]; position of player %d of set %d is not a number", n,
+                            set + 1);
             }
+            if (std::fabs(position.x) > kHalfLength || std::fabs(position.y) > kHalfWidth)
+                return Fail(fault, line,
+                            "Error in loading [BeginPos]; (%g, %g) of player %d of set %d is off the pitch",
+                            static_cast<double>(position.x), static_cast<double>(position.y), n, set + 1);
             table.positions.push_back(position);
         }
     }
-    BeginPositionTable = std::move(table);
+    begin = std::move(table);
+    return true;
 }
 
 // A formation header: two fracture counts, each after an '=', and a closing token.
-void ReadFormationSection(FormationFileReader& file, const std::string& header, int type)
+bool ReadFormationSection(FormationFileReader& file, const std::string& header, int type, FormationData& data,
+                          FormationFault& fault)
 {
     const char* name = header.c_str();
+    const int line = file.Line();
     int fracture_x = 0;
     if (!file.SkipPast('=', kMaxSkipToCount))
-        FormationFileFault("Error in loading formation %s]; no '=' before fracture_x in line %d", name, file.Line());
+        return Fail(fault, line, "Error in loading formation %s]; no '=' before fracture_x", name);
     if (!file.ReadInt(fracture_x))
-        FormationFileFault("Error in loading formation %s]; fracture_x is not a number in line %d", name,
-                           file.Line());
-    if (fracture_x < 0 || fracture_x > FormationData::kMaxFractures) {
-        printf("Error in loading formation %s]; wrong fracture_x:%d\n", name, fracture_x);
-        exit(1);
-    }
+        return Fail(fault, line, "Error in loading formation %s]; fracture_x is not a number", name);
+    if (fracture_x < 0 || fracture_x > FormationData::kMaxFractures)
+        return Fail(fault, line, "Error in loading formation %s]; wrong fracture_x:%d", name, fracture_x);
     int fracture_y = 0;
     std::string closing;
     if (!file.SkipPast('=', kMaxSkipToCount))
-        FormationFileFault("Error in loading formation %s]; no '=' before fracture_y in line %d", name, file.Line());
+        return Fail(fault, line, "Error in loading formation %s]; no '=' before fracture_y", name);
     if (!file.ReadInt(fracture_y))
-        FormationFileFault("Error in loading formation %s]; fracture_y is not a number in line %d", name,
-                           file.Line());
+        return Fail(fault, line, "Error in loading formation %s]; fracture_y is not a number", name);
     if (!file.NextToken(closing))
-        FormationFileFault("Error in loading formation %s]; end of file in the header in line %d", name, file.Line());
-    if (fracture_y < 0 || fracture_y > FormationData::kMaxFractures) {
-        printf("Error in loading formation %s]; wrong fracture_y:%d\n", name, fracture_y);
-        exit(1);
-    }
-    if (!TheFormationData[type].Load(file, type, fracture_x, fracture_y)) {
-        printf("Error in loading formation %s]\n", name);
-        exit(1);
-    }
+        return Fail(fault, line, "Error in loading formation %s]; end of file in the header", name);
+    if (fracture_y < 0 || fracture_y > FormationData::kMaxFractures)
+        return Fail(fault, line, "Error in loading formation %s]; wrong fracture_y:%d", name, fracture_y);
+    return data.Load(file, type, fracture_x, fracture_y, fault);
 }
 
 } // namespace
-
-void FormationFileFault(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    vfprintf(stderr, format, args);
-    va_end(args);
-    fputc('\n', stderr);
-    exit(1);
-}
 
 int FormationTypeByName(const std::string& token)
 {
@@ -148,8 +151,7 @@ int ParsePlayerRole(char letter)
     case 'F':
         return PR_Forward;
     default:
-        fprintf(stderr, "Not right format of player role: %c\n", letter);
-        exit(1);
+        return 0;
     }
 }
 
@@ -163,16 +165,81 @@ int ParsePlayerSide(char letter)
     case 'R':
         return PS_Right;
     default:
-        fprintf(stderr, "Not right format of player side: %c\n", letter);
-        exit(1);
+        return 0;
     }
 }
 
 bool ReadFracturePoint(FormationFileReader& line, FracturePoint& point)
 {
-    char mark = 0;
-    return line.ReadChar(mark) && line.ReadFloat(point.threshold) && line.ReadChar(mark) &&
-           line.ReadFloat(point.offset) && line.ReadChar(mark) && line.ReadFloat(point.slope) && line.ReadChar(mark);
+    char open = 0;
+    char first = 0;
+    char second = 0;
+    char close = 0;
+    return line.ReadChar(open) && open == '(' && line.ReadFloat(point.threshold) && line.ReadChar(first) &&
+           first == ',' && line.ReadFloat(point.offset) && line.ReadChar(second) && second == ',' &&
+           line.ReadFloat(point.slope) && line.ReadChar(close) && close == ')';
+}
+
+bool ReadFormationText(const std::string& text, int me, FormationFileContent& content, FormationFault& fault)
+{
+    FormationFileReader file(text);
+    bool sectionRead[kFormationTypes] = {};
+    bool beginPositionsRead = false;
+    std::string token;
+    while (file.NextToken(token)) {
+        const int line = file.Line();
+        if (token[0] == '#') {
+            file.SkipLine();
+        } else if (token == "[Players]") {
+            if (!ReadPlayerLabels(file, me, content.label, fault))
+                return false;
+        } else if (token == "[BeginPos]") {
+            if (!ReadBeginPositions(file, content.begin, fault))
+                return false;
+            beginPositionsRead = true;
+        } else if (token == "[EndFile]") {
+            break;
+        } else if (const int type = FormationTypeByName(token); type >= 0) {
+            if (!ReadFormationSection(file, token, type, content.data[type], fault))
+                return false;
+            sectionRead[type] = true;
+        } else if (token[0] == '[') {
+            // A misspelt header would leave its formation empty without a word.
+            return Fail(fault, line, "unknown section %.40s", token.c_str());
+        }
+    }
+    for (const FormationName& section : FormationNameTable) {
+        if (!sectionRead[section.type])
+            return Fail(fault, file.Line(), "no section %s", section.token);
+    }
+    // Without them the players have nowhere to stand before kick-off.
+    if (!beginPositionsRead)
+        return Fail(fault, file.Line(), "no section [BeginPos]");
+    return true;
+}
+
+std::string ReadFormationFile(const char* path, int me, FormationFileContent& content)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::string("Not find file \"") + path + "\" !!!";
+    std::ostringstream text;
+    text << in.rdbuf();
+    FormationFault fault;
+    if (ReadFormationText(text.str(), me, content, fault))
+        return "";
+    return std::string(path) + ":" + std::to_string(fault.line) + ": " + fault.what;
+}
+
+std::string CheckFormationFile(const char* path)
+{
+    for (int me = 1; me <= FormationData::kPlayers; ++me) {
+        FormationFileContent content;
+        const std::string fault = ReadFormationFile(path, me, content);
+        if (!fault.empty())
+            return fault;
+    }
+    return "";
 }
 
 void LoadFormationFile()
@@ -181,37 +248,17 @@ void LoadFormationFile()
         MyError("LoadFormationFile: no world model");
         return;
     }
-    const char* path = Mem->formation_conf;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        fprintf(stderr, "Not find file \"%s\" !!!\n", path);
+    FormationFileContent content;
+    const std::string fault = ReadFormationFile(Mem->formation_conf, Mem->MyNumber, content);
+    if (!fault.empty()) {
+        fprintf(stderr, "%s\n", fault.c_str());
+        fflush(nullptr);
         exit(1);
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    FormationFileReader file(content.str());
-
-    bool beginPositionsRead = false;
-    std::string token;
-    while (file.NextToken(token)) {
-        if (token[0] == '#') {
-            file.SkipLine();
-        } else if (token == "[Players]") {
-            ReadPlayerLabels(file);
-        } else if (token == "[BeginPos]") {
-            ReadBeginPositions(file);
-            beginPositionsRead = true;
-        } else if (token == "[EndFile]") {
-            break;
-        } else {
-            const int type = FormationTypeByName(token);
-            if (type >= 0)
-                ReadFormationSection(file, token, type);
-        }
-    }
-    // Without them the players have nowhere to stand before kick-off.
-    if (!beginPositionsRead)
-        FormationFileFault("Error in loading formation file \"%s\"; no [BeginPos]", path);
+    for (int type = 0; type < kFormationTypes; ++type)
+        TheFormationData[type] = std::move(content.data[type]);
+    BeginPositionTable = std::move(content.begin);
+    PlayerLabel = content.label;
     if (Mem->MyNumber == 1)
         printf("Initialize file team.conf\n");
 }

@@ -19,6 +19,7 @@
 namespace {
 
 char gInitBuffer[kMaxMessageLength + 1];
+StartUpCheck gStartUpCheck = nullptr;
 char gCommandBuffer[4096];
 
 // Start-up failures end the process; the user sees why on standard error.
@@ -60,6 +61,11 @@ void MakeLogFolder(const Memory& m)
 }
 
 } // namespace
+
+void SetStartUpCheck(StartUpCheck check)
+{
+    gStartUpCheck = check;
+}
 
 int send_initialize_message()
 {
@@ -171,6 +177,12 @@ int PlayerMain(int argc, char** argv)
     const std::string optionFault = m.StartOptionFault();
     if (!optionFault.empty())
         Fail(optionFault.c_str(), EXIT_FAILURE, nullptr);
+    // A fault in the team's files is the user's to mend, before the game.
+    if (gStartUpCheck != nullptr) {
+        const std::string fileFault = gStartUpCheck();
+        if (!fileFault.empty())
+            Fail(fileFault.c_str(), EXIT_FAILURE, nullptr);
+    }
     MakeLogFolder(m);
 
     static ServerLinkRecord link;

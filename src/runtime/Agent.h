@@ -5,8 +5,16 @@
 
 // Start-up, the handshake with the server and the cycle loop of one player process.
 
+#include <string>
+
 // The whole life of the process; answers main's exit status.
 int PlayerMain(int argc, char** argv);
+
+// What the player checks of the team's files after reading its options and
+// before it connects: answers the first fault as one line, "" when all is
+// well. A fault ends the process with status 1. None is set at first.
+using StartUpCheck = std::string (*)();
+void SetStartUpCheck(StartUpCheck check);
 
 // Formats and sends the init or reconnect command; 0 on success, -1 when it did not go out.
 int send_initialize_message();

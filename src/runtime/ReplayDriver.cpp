@@ -306,6 +306,12 @@ bool ReplayTraceFile(const std::string& path, const std::vector<std::string>& op
     for (const std::string& option : options)
         words.push_back(option.c_str());
     memory->GetOptions(static_cast<int>(words.size()), words.data());
+    // As the player: a value it refuses is the user's to mend.
+    error = memory->StartOptionFault();
+    if (!error.empty()) {
+        Mem = nullptr;
+        return false;
+    }
     const bool ok = driver.Run(
         lines, [&](const Memory& m, const std::vector<std::string>& sent) { onUpdate(m, sent, driver); },
         error);

@@ -46,7 +46,7 @@ void WriteLogLine(FILE*& log, const char* name, int& count, int frequency, int& 
         fclose(log);
         log = fopen(name, "a");
         if (log == nullptr) {
-            MyErrorF(failure, name);
+            PlayerInfo::ReportLogFailure(failure, name);
             option = 0;
         }
     }

@@ -14,7 +14,7 @@ FILE* CreateLog(char* name, std::size_t size, const char* format, const char* te
     snprintf(name, size, format, PlayerInfo::kLogDirectory, team, number, side);
     FILE* file = fopen(name, "w");
     if (file == nullptr) {
-        MyErrorF(failure, name);
+        PlayerInfo::ReportLogFailure(failure, name);
         option = 0;
     }
     return file;
@@ -81,6 +81,14 @@ void PlayerInfo::Initialize()
     TickCycleTime = 0;
     TicksThisCycle = 0;
     Initialized = 1;
+}
+
+void PlayerInfo::ReportLogFailure(const char* failure, const char* path)
+{
+    char report[320];
+    snprintf(report, sizeof(report), failure, path);
+    MyError(report);
+    fprintf(stderr, "%s\n", report);
 }
 
 void PlayerInfo::DebugLog(int level, const char* format, ...)

@@ -32,6 +32,10 @@ public:
     void Initialize();
 
     void DebugLog(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // A log that cannot be opened: `failure` (a format naming the path with
+    // one %s) is reported and written on standard error, where the user who
+    // asked for the log looks.
+    static void ReportLogFailure(const char* failure, const char* path);
 
     // Play mode and clock.
     void ParseRefereeMessage(const char* text);

@@ -501,7 +501,8 @@ TEST(ScenarioEngine, TheFileIsReadAtTheFirstStartAttempt)
 {
     const LoadCase cases[] = {
         {"no file", nullptr, false, "", "I have no file scenario.data\n"},
-        {"a syntax error", "Scenario: \"a\" 1 Steps:", false, "", "parse error, unexpected UNUM, expecting FLOAT\n"},
+        {"a syntax error", "Scenario: \"a\" 1 Steps:", false, "",
+         "./scenario.data:1: parse error, unexpected UNUM, expecting FLOAT\n"},
         {"two plans", "Scenario: \"a\" 1. Init_scenario: (bpos Vector(ball)) Steps: \"s\" Ball_owner: none\n"
                       "Scenario: \"b\" 1. Init_scenario: (bpos Vector(ball)) Steps: \"s\" Ball_owner: none\n",
          true, "Loaded 2 scenario.\n", ""},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -161,6 +163,26 @@ TEST(ScenarioLanguage, SyntaxErrorsAreReportedWithTheirExactText)
         EXPECT_FALSE(r.ok) << c.text;
         EXPECT_TRUE(r.scenarios.empty()) << c.text;
         EXPECT_EQ(r.error, c.error) << c.text;
+    }
+}
+
+TEST(ScenarioLanguage, AnErrorNamesItsLine)
+{
+    const struct Case {
+        std::string text;
+        int line;
+    } cases[] = {
+        {"Scenario: \"a\" 1 Steps:", 1},
+        {"# a comment\n\nScenario: \"a\"\n   1 Steps:\n", 4},
+        {Minimal("one") + "\nScenario: \"two\" 1.\n", 0},
+    };
+    for (const Case& c : cases) {
+        const ScenarioParseResult r = Parse(c.text);
+        ASSERT_FALSE(r.ok) << c.text;
+        // At the end of the file the line is the last one, past its line end.
+        const int expected =
+            c.line > 0 ? c.line : 1 + static_cast<int>(std::count(c.text.begin(), c.text.end(), '\n'));
+        EXPECT_EQ(r.errorLine, expected) << c.text;
     }
 }
 

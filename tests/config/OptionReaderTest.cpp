@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/OptionInfo.h"
+#include "support/TraceCapture.h"
 
 namespace {
 
@@ -82,18 +83,21 @@ TEST_F(OptionReaderTest, FileLinesOfEveryKind)
 
 TEST_F(OptionReaderTest, FileLinesThatAreRefused)
 {
-    RunFile("port abc\n"
-            "   # not a comment\n"
+    RunFile("   # not a comment\n"
             "no_such_option 5\n"
-            "team_name\n"
-            " : \n");
+            " : \n"
+            "port abc\n"
+            "team_name\n");
     EXPECT_EQ(options.port, 6000);
     EXPECT_STREQ(options.team_name, "Quorvane");
-    EXPECT_EQ(errors, "Illegal line (port) \n"
-                      "Illegal line (#) \n"
+    // Lines that name nothing are passed over with a word...
+    EXPECT_EQ(errors, "Illegal line (#) \n"
                       "Illegal line (no_such_option) \n"
-                      "Illegal line (team_name) \n"
                       "Illegal line :  : \n");
+    // ...and a value that cannot be taken is the start-up's one line.
+    EXPECT_NE(options.StartOptionFault().find("file.conf:4: Bad value for option -port: \"abc\" is not a whole number"),
+              std::string::npos)
+        << options.StartOptionFault();
 }
 
 TEST_F(OptionReaderTest, LongFileLineIsReadInPiecesOf99)
@@ -112,7 +116,8 @@ TEST_F(OptionReaderTest, MissingFileEndsTheFilePassOnly)
     const std::string missing = WriteFile("missing.conf", "");
     std::remove(missing.c_str());
     Run({"-file", missing, "-file", second, "-goalie_number", "4"});
-    EXPECT_EQ(errors, "can't open config file " + missing + "\n");
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(options.StartOptionFault(), "can't open config file " + missing);
     EXPECT_EQ(options.port, 6000);
     EXPECT_EQ(options.goalie_number, 4);
 }
@@ -146,7 +151,8 @@ TEST_F(OptionReaderTest, CommandLineOnOff)
 TEST_F(OptionReaderTest, CommandLineNumbersAndNames)
 {
     Run({"-port", "abc", "+team_name", "Plus", "-version", "8.5", "-max_conf", "0.75"});
-    EXPECT_EQ(options.port, 0);
+    EXPECT_EQ(options.port, 6000) << "a refused value leaves the field";
+    EXPECT_EQ(options.StartOptionFault(), "Bad value for option -port: \"abc\" is not a whole number");
     EXPECT_STREQ(options.team_name, "Plus");
     EXPECT_FLOAT_EQ(options.version, 8.5f);
     EXPECT_FLOAT_EQ(options.max_conf, 0.75f);
@@ -168,11 +174,12 @@ TEST_F(OptionReaderTest, DerivedValuesAfterReading)
     EXPECT_NEAR(options.opt_ctrl_dist, 0.86f, 1e-6);
 }
 
-TEST_F(OptionReaderTest, ZeroSimulatorStepLeavesHalfTime)
+TEST_F(OptionReaderTest, ZeroSimulatorStepIsRefusedBeforeHalfTimeIsConverted)
 {
     Run({"-simulator_step", "0", "-half_time", "300"});
-    EXPECT_EQ(options.half_time, 300);
-    EXPECT_NE(errors.find("simulator_step"), std::string::npos);
+    EXPECT_EQ(options.simulator_step, 100);
+    EXPECT_EQ(options.half_time, 3000);
+    EXPECT_NE(options.StartOptionFault().find("-simulator_step: 0 is outside 1..10000"), std::string::npos);
 }
 
 // A value that is not read elsewhere changes its own field and no other.
@@ -194,19 +201,20 @@ TEST_F(OptionReaderTest, OneOptionChangesOneField)
     }
 }
 
-TEST_F(OptionReaderTest, LongStringValuesAreCutToTheirField)
+TEST_F(OptionReaderTest, StringValuesLongerThanTheirFieldAreRefusedNotCut)
 {
-    const std::string longName(60, 'x');
-    Run({"-team_name", longName, "-goalie", "off"});
-    EXPECT_EQ(std::string(options.team_name), std::string(19, 'x'));
-    EXPECT_EQ(options.goalie, 0) << "the field after team_name is intact";
+    Run({"-team_name", std::string(60, 'x'), "-goalie", "off"});
+    EXPECT_STREQ(options.team_name, "Quorvane");
+    EXPECT_EQ(options.goalie, 0);
+    EXPECT_NE(options.StartOptionFault().find("-team_name: \"xxxx"), std::string::npos);
 
-    options.goalie = 1;
-    RunFile("team_name " + std::string(80, 'y') + "\nhost " + std::string(90, 'h') + "\n");
-    EXPECT_EQ(std::string(options.team_name), std::string(19, 'y'));
+    RunFile("host " + std::string(52, 'h') + "\n");
+    EXPECT_STREQ(options.host, "localhost");
+    EXPECT_NE(options.StartOptionFault().find("-host: 52 characters, more than the 51 it holds"), std::string::npos)
+        << options.StartOptionFault();
+    RunFile("host " + std::string(51, 'h') + "\n");
     EXPECT_EQ(std::string(options.host), std::string(51, 'h'));
-    EXPECT_EQ(options.goalie, 1);
-    EXPECT_FLOAT_EQ(options.goal_width, 14.02f) << "the field after host is intact";
+    EXPECT_EQ(options.StartOptionFault(), "");
 }
 
 TEST_F(OptionReaderTest, LastOptionWithoutValueIsReported)
@@ -214,7 +222,7 @@ TEST_F(OptionReaderTest, LastOptionWithoutValueIsReported)
     const char* lastOnes[] = {"-port", "-version", "-team_name", "-file"};
     for (const char* last : lastOnes) {
         Run({"-goalie_number", "2", last});
-        EXPECT_NE(errors.find(last), std::string::npos) << last;
+        EXPECT_EQ(options.StartOptionFault(), std::string("Missing value for option : ") + last);
         EXPECT_EQ(options.goalie_number, 2);
     }
     EXPECT_EQ(options.port, 6000);
@@ -228,9 +236,9 @@ TEST_F(OptionReaderTest, OptionsFromText)
     Run({}); // start-up reading: half_time becomes cycles
     ASSERT_EQ(options.half_time, 3000);
     ::testing::internal::CaptureStderr();
-    options.GetOptionsFromString("  -team_name Trainer\t-goalie\n-max_conf 0.8 ");
+    EXPECT_EQ(options.GetOptionsFromString("  -tree_stem Trainer\t-goalie\n-max_conf 0.8 "), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_STREQ(options.team_name, "Trainer");
+    EXPECT_STREQ(options.tree_stem, "Trainer");
     EXPECT_EQ(options.goalie, 1);
     EXPECT_FLOAT_EQ(options.max_conf, 0.8f);
     EXPECT_EQ(options.half_time, 3000) << "not converted a second time";
@@ -241,6 +249,39 @@ TEST_F(OptionReaderTest, OptionsFromText)
     options.GetOptionsFromString("");
     options.GetOptionsFromString(nullptr);
     EXPECT_EQ(options.half_time, 6000);
+}
+
+// In play the same check holds, and what the running player was built on stays.
+TEST_F(OptionReaderTest, OptionsFromTextAreCheckedAndRefusedOneByOne)
+{
+    const struct Case {
+        const char* text;
+        const char* report;
+    } cases[] = {
+        {"-interrupts_per_cycle 1000", "-interrupts_per_cycle: fixed in play (the timer runs on it)"},
+        {"-interrupts_per_cycle 4", "-interrupts_per_cycle: fixed in play"},
+        {"-simulator_step 0", "-simulator_step: fixed in play"},
+        {"-team_name Other", "-team_name: fixed in play"},
+        {"-kickable_margin nan", "-kickable_margin: \"nan\" is not a number"},
+        {"-port 7581abc", "-port: \"7581abc\" is not a whole number"},
+        {"-interrupts_left_to_act -1", "-interrupts_left_to_act: -1 is outside 0..100"},
+        {"-goalie_number 12", "-goalie_number: 12 is outside 1..11"},
+    };
+    for (const Case& c : cases) {
+        OptionInfo fresh;
+        TraceCapture trace;
+        EXPECT_EQ(fresh.GetOptionsFromString((std::string(c.text) + " -max_conf 0.75").c_str()), 1) << c.text;
+        EXPECT_EQ(trace.Count("Trainer option refused: Bad value for option "), 1) << c.text;
+        EXPECT_TRUE(trace.Contains(c.report)) << c.text;
+        EXPECT_FLOAT_EQ(fresh.max_conf, 0.75f) << "the rest of the text is taken";
+        EXPECT_EQ(fresh.interrupts_per_cycle, 2);
+        EXPECT_EQ(fresh.simulator_step, 100);
+        EXPECT_STREQ(fresh.team_name, "Quorvane");
+        EXPECT_FLOAT_EQ(fresh.kickable_margin, 0.7f);
+        EXPECT_EQ(fresh.port, 6000);
+        EXPECT_EQ(fresh.interrupts_left_to_act, 2);
+        EXPECT_EQ(fresh.goalie_number, 1);
+    }
 }
 
 TEST_F(OptionReaderTest, OptionsFromTextReadsEveryWord)

@@ -73,6 +73,12 @@ inline std::string FlatSection(const char* header = "[433_offense")
     return text + RelationTable();
 }
 
+// The three formation sections a file must have, flat.
+inline std::string AllSections()
+{
+    return FlatSection("[433") + FlatSection("[433_offense") + FlatSection("[523_defense");
+}
+
 // One set of begin positions: player n at (-n, -n).
 inline std::string BeginSection()
 {

@@ -283,4 +283,22 @@ TEST_F(CycleFixture, StoppedClockTicksAllActAndCountTime)
     EXPECT_EQ(m.StoppedClockMSec, 3 * m.TimerIntervalMSec);
 }
 
+// A trainer's text cannot mute the player: what the timer runs on stays.
+TEST_F(CycleFixture, ATrainersTimerOptionsLeaveThePlayerSending)
+{
+    m.communicate = 0; // the say of the cycle is not under test here
+    int cycle = 10;
+    for (const char* options : {"-interrupts_per_cycle 1000", "-simulator_step 0"}) {
+        server.Send(std::string("(hear ") + std::to_string(cycle) + " referee training " + options + ")");
+        ASSERT_TRUE(WaitForDatagram(link));
+        sigio_handler();
+        m.CurrentTime = Time(cycle, 0);
+        m.LastDecisionTime = m.CurrentTime;
+        Fill(*m.CurrentCommand, CMD_dash, "(dash 10.00)", m.CurrentTime);
+        sigalrm_handler();
+        EXPECT_EQ(SentThisTick(), std::vector<std::string>{"(dash 10.00)"}) << options;
+        ++cycle;
+    }
+}
+
 } // namespace

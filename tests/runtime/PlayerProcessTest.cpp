@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,68 @@ TEST(PlayerProcess, SaysWhenTheServerCannotBeReached)
     ASSERT_TRUE(player.WaitForExit(30000));
     EXPECT_EQ(player.ExitStatus(), 255);
     EXPECT_NE(player.Stderr().find("Can't open connection for player"), std::string::npos);
+}
+
+// What the user must mend is one line and status 1, before anything goes to the server.
+TEST(PlayerProcess, RefusesBadFilesAndNamesBeforeItConnects)
+{
+    const struct Case {
+        const char* options;     // an option file's text, or nullptr for none
+        const char* formations;  // a formation file's text, or nullptr for the team's
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {"port 7581abc\n", nullptr, {}, "opts.conf:1: Bad value for option -port: \"7581abc\" is not a whole number"},
+        {"kickable_margin nan\n", nullptr, {}, "opts.conf:1: Bad value for option -kickable_margin"},
+        {nullptr, nullptr, {"-file", "missing.conf"}, "can't open config file missing.conf"},
+        {nullptr, nullptr, {"-team_name", "../../tmp/x"},
+         "Bad value for option -team_name: \"../../tmp/x\" is no team name"},
+        {nullptr, nullptr, {"-team_name", "SixteenLettersAb"},
+         "Bad value for option -team_name: \"SixteenLettersAb\" is no team name"},
+        {nullptr, "[433_ofense fracture_x= 0 fracture_y= 0 ]\n", {}, "bad.conf:1: unknown section [433_ofense"},
+    };
+    for (const Case& c : cases) {
+        FakeServer server;
+        TempDir dir;
+        std::vector<std::string> args = {"-host", "127.0.0.1", "-port", std::to_string(server.InitPort())};
+        if (c.options != nullptr) {
+            std::ofstream(dir.File("opts.conf")) << c.options;
+            args.insert(args.end(), {"-file", "opts.conf"});
+        }
+        if (c.formations != nullptr) {
+            std::ofstream(dir.File("bad.conf")) << c.formations;
+            args.insert(args.end(), {"-formation_conf", "bad.conf"});
+        }
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        PlayerProcess player(dir.Path(), args);
+        ASSERT_TRUE(player.WaitForExit(30000)) << c.line;
+        EXPECT_EQ(player.ExitStatus(), 1) << c.line;
+        const std::string err = player.Stderr();
+        EXPECT_EQ(err.find(c.line), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        FakeServer::Datagram init;
+        EXPECT_FALSE(server.Receive(init, 100)) << c.line;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("logs"))) << c.line;
+    }
+}
+
+// A log the user asked for that cannot be opened is said on standard error.
+TEST(PlayerProcess, SaysWhenALogCannotBeOpened)
+{
+    FakeServer server;
+    TempDir dir;
+    // A file where the log folder should be.
+    std::ofstream(dir.File("logs")) << "";
+    PlayerProcess player(dir.Path(), {"-team_name", "Alpha", "-host", "127.0.0.1", "-port",
+                                      std::to_string(server.InitPort())});
+    FakeServer::Datagram init;
+    ASSERT_TRUE(server.Receive(init, 10000)) << player.Stderr();
+    server.Send("(init l 4 before_kick_off)");
+    ASSERT_TRUE(player.WaitForExit(60000));
+    for (const char* log : {"Can't open file ./logs/Log_Alpha_4_l.log, logging disabled!!!\n",
+                            "Can't open file ./logs/Log_Alpha_4_l_sounds.log, sound logging disabled!!!\n",
+                            "Can't open file ./logs/Log_Alpha_4_l-actions.log, action logging disabled!!!\n"})
+        EXPECT_NE(player.Stderr().find(log), std::string::npos) << player.Stderr();
 }
 
 } // namespace

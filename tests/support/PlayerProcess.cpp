@@ -24,6 +24,12 @@ PlayerProcess::PlayerProcess(const std::string& workingDir, const std::vector<st
         dup2(err, 2);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(QV_PLAYER_BINARY));
+        // The player checks the team's formation file before it connects;
+        // a test that wants another names it after this.
+        static const char kFormationOption[] = "-formation_conf";
+        static const char kFormationFile[] = QV_REPO_DIR "/team/formations.conf";
+        argv.push_back(const_cast<char*>(kFormationOption));
+        argv.push_back(const_cast<char*>(kFormationFile));
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

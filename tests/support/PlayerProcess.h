@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// The real player executable, run in a folder of its own with its output captured.
+// The real player executable, run in a folder of its own with its output
+// captured; it reads the team's formation file unless the arguments name another.
 class PlayerProcess {
 public:
     PlayerProcess(const std::string& workingDir, const std::vector<std::string>& args);

@@ -110,6 +110,21 @@ TEST_F(HearParserTest, TrainerTextsThatAreRefused)
     EXPECT_FLOAT_EQ(m.ball_conf_decay, 0.25f);
 }
 
+// What the running cycle was built on stays; the rest of the text is taken.
+TEST_F(HearParserTest, TrainerOptionsThePlayerCannotTakeAreRefusedOneByOne)
+{
+    for (const char* refused : {"-interrupts_per_cycle 1000", "-simulator_step 0", "-kickable_margin nan"}) {
+        trace.Clear();
+        Hear(std::string("referee training ") + refused + " -ball_conf_decay 0.5)");
+        EXPECT_EQ(trace.Count("Trainer option refused"), 1) << refused;
+        EXPECT_EQ(m.interrupts_per_cycle, 2);
+        EXPECT_EQ(m.simulator_step, 100);
+        EXPECT_FLOAT_EQ(m.kickable_margin, 0.7f);
+        EXPECT_FLOAT_EQ(m.ball_conf_decay, 0.5f) << refused;
+        m.ball_conf_decay = 0.9f;
+    }
+}
+
 TEST_F(HearParserTest, OnlineCoaches)
 {
     Hear("online_coach_left (freeform \"0 (1 3) (2 5)\"))");
