@@ -64,14 +64,17 @@ class ActionInfo;
 // - His reach: the ball was at most 1.25 m from him at his 30 catches (90 in
 //   100 within 1.18), so r stays the far corner of the catch rectangle.
 // - With r fixed, speed, delay and width by the likelihood of the 43 shots'
-//   outcomes on a grid: S = 0.6 m a cycle after D = 2.5 cycles, w = 0.75
-//   (log-likelihood -12.9; -25.6 for the server's figures the tables had
-//   before, 1.05 after 1.67 cycles with w = 1, which expected him to stop 24
-//   of the 43; the new ones expect 15). The slow run stands for the many
-//   shots he does not run for at all; the likelihood of 0.97 after 4 cycles
-//   is -14.6, of 0.8 after 2.5 cycles -14.1.
+//   outcomes on a grid: best at S = 0.6 m a cycle after D = 2.5 cycles with
+//   w = 0.75 (log-likelihood -12.9; -25.6 for the server's figures the
+//   tables had before, 1.05 after 1.67 cycles with w = 1, which expected him
+//   to stop 24 of the 43). So narrow a width turns the chance from 0.1 to 0.9
+//   within 1.3 m, finer than the tables' grid of 1 to 2 m holds (0.18 off
+//   between the samples), and 43 shots hardly tell it from a wider one. Of
+//   the figures the grid holds within 0.08, the likeliest: S = 0.65 after
+//   D = 3 cycles, w = 1.5 (-15.3, expecting him to stop 16). The slow run
+//   stands for the many shots he does not run for at all.
 // A ball at 2.5 over 12 m that passes 3 m beside him 8 m out now gets past
-// him 90 times in 100 (36 before); over 15 m, 4 m beside him 13 m out, 67
+// him 78 times in 100 (36 before); over 15 m, 4 m beside him 13 m out, 61
 // times (7 before).
 class KickPastModel {
 public:
@@ -84,9 +87,9 @@ public:
     static constexpr double kFieldDelay = 3.2;
     static constexpr double kFieldWidth = 1.5;
     // Their goalie's speed, reaction and width, as measured (above).
-    static constexpr double kGoalieSpeed = 0.6;
-    static constexpr double kGoalieDelay = 2.5;
-    static constexpr double kGoalieWidth = 0.75;
+    static constexpr double kGoalieSpeed = 0.65;
+    static constexpr double kGoalieDelay = 3;
+    static constexpr double kGoalieWidth = 1.5;
 
     // Takes the server's parameters and the ball motion from `world`.
     KickPastModel(ActionInfo& world, Reach reach);
