@@ -31,7 +31,7 @@ bool WriteFamily(const std::filesystem::path& file, ActionInfo& world, KickPastM
 {
     const KickPastModel model(world, reach);
     const bool goalie = reach == KickPastModel::Reach::Catch;
-    const std::vector<std::string> comments = {
+    std::vector<std::string> comments = {
         goalie ? "Shot tables: the chance that a ball gets past their goalie."
                : "Pass tables: the chance that a ball gets past an opponent field player.",
         "Made by quorvane-weights from the server parameters recorded in " + trace + ".",
@@ -39,10 +39,14 @@ bool WriteFamily(const std::filesystem::path& file, ActionInfo& world, KickPastM
         "distance along the kick line to the opponent's foot point, and his distance from the line.",
         Text("Ball decay %.3f; opponent top speed %.3f m/cycle, reach %.3f m, delay %.3f cycles;",
              static_cast<double>(world.ball_decay), model.TopSpeed(), model.ReachRadius(), model.DelayCycles()),
-        Text("the chance is the logistic of his time margin, width %.1f cycles.", model.Width()),
-        goalie ? "Speed and delay from the server's parameters (see src/onball/KickPastModel.h)."
+        Text("the chance is the logistic of his time margin, width %.2f cycles.", model.Width()),
+        goalie ? "Speed, delay and width as measured on the shots of whole games, reach from the"
                : "Speed, delay and width as measured in whole games (see src/onball/KickPastModel.h).",
     };
+    if (goalie) {
+        comments.push_back("server's catch rectangle (see src/onball/KickPastModel.h): he stopped 11 of 43 shots");
+        comments.push_back("on target and seldom ran for one; the server's figures had him stop 24.");
+    }
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::out | std::ios::trunc);

@@ -11,6 +11,8 @@
 // goalie_max_pos_dist, goalie_ball_dist_for_corner, goalie_ball_dist_for_center
 // and kickable_area is a placeholder: the constructor computes those. The
 // parameters that have no default of their own start at 0 or empty.
+// save_action_log_level starts at 0, no decision log: the log is written at
+// the level it names, and at 40 every player would write every decision.
 
 // The agent's own options, in the order the option reader searches them.
 #define QV_AGENT_OPTIONS(INT, FLOAT, ONOFF, STRING) \
@@ -30,7 +32,7 @@
     INT(save_freq, 10)                                 \
     ONOFF(save_sound_log, 1)                           \
     INT(save_sound_freq, 10)                           \
-    INT(save_action_log_level, 40)                     \
+    INT(save_action_log_level, 0)                      \
     INT(save_action_freq, 40)                          \
     FLOAT(send_ban_recv_step_factor, 3.0f)             \
     INT(interrupts_per_cycle, 2)                       \

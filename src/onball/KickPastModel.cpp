@@ -17,9 +17,9 @@ KickPastModel::KickPastModel(ActionInfo& source, Reach reach) : world(source)
         return;
     }
     const double catchable = std::hypot(static_cast<double>(world.catchable_area_l), world.catchable_area_w / 2.0);
-    topSpeed = world.player_speed_max;
+    topSpeed = kGoalieSpeed;
     reachRadius = std::max(kickable, catchable);
-    delayCycles = 1.0 + world.player_decay / (1.0 - world.player_decay);
+    delayCycles = kGoalieDelay;
     width = kGoalieWidth;
 }
 

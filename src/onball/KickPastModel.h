@@ -48,10 +48,34 @@ class ActionInfo;
 // An opponent on the line 8 m ahead of a 2.5 ball then lets it past 26 times
 // in 100 (6 before); one 6 m beside the middle of a 15 m pass, 98 times (91).
 //
-// Their goalie watches the ball and stands still before a shot; we shot too
-// seldom in those games to measure him, so he keeps the server's figures: the
-// top speed player_speed_max after one cycle to see the kick plus the lag of
-// accelerating from rest (player_decay / (1 - player_decay) cycles), w = 1.
+// Their goalie's figures were measured on 43 shots on target (46 shots, 60
+// kicks with his foot point on their path) against the sparring team's
+// goalie: in six whole games of two sparring teams and in four of ours
+// against it (scripts/goalie_shots.py; a shot is a kick whose straight
+// course would cross the goal line within 10 m of its centre):
+// - He stops few of them: from 10-20 m at angles up to 60 degrees from the
+//   goal's axis 0 of 20, at tighter angles 8 of 14, from beyond 35 m 3 of 3;
+//   11 of 43 in all.
+// - He seldom moves for a shot: of 25 with him 2 m or more from where the
+//   ball passed or where he played it, he gained 0.3 m in a cycle before the
+//   ball was by in 5 (after 2 to 12 cycles, median 4). When he runs, his
+//   first step from rest is 0.54 m and the later ones 0.97 (the server's top
+//   speed, the default type's 1.0).
+// - His reach: the ball was at most 1.25 m from him at his 30 catches (90 in
+//   100 within 1.18), so r stays the far corner of the catch rectangle.
+// - With r fixed, speed, delay and width by the likelihood of the 43 shots'
+//   outcomes on a grid: best at S = 0.6 m a cycle after D = 2.5 cycles with
+//   w = 0.75 (log-likelihood -12.9; -25.6 for the server's figures the
+//   tables had before, 1.05 after 1.67 cycles with w = 1, which expected him
+//   to stop 24 of the 43). So narrow a width turns the chance from 0.1 to 0.9
+//   within 1.3 m, finer than the tables' grid of 1 to 2 m holds (0.18 off
+//   between the samples), and 43 shots hardly tell it from a wider one. Of
+//   the figures the grid holds within 0.08, the likeliest: S = 0.65 after
+//   D = 3 cycles, w = 1.5 (-15.3, expecting him to stop 16). The slow run
+//   stands for the many shots he does not run for at all.
+// A ball at 2.5 over 12 m that passes 3 m beside him 8 m out now gets past
+// him 78 times in 100 (36 before); over 15 m, 4 m beside him 13 m out, 61
+// times (7 before).
 class KickPastModel {
 public:
     enum class Reach { Kick, Catch };
@@ -62,8 +86,10 @@ public:
     static constexpr double kFieldSpeed = 0.8;
     static constexpr double kFieldDelay = 3.2;
     static constexpr double kFieldWidth = 1.5;
-    // Their goalie's width, cycles.
-    static constexpr double kGoalieWidth = 1;
+    // Their goalie's speed, reaction and width, as measured (above).
+    static constexpr double kGoalieSpeed = 0.65;
+    static constexpr double kGoalieDelay = 3;
+    static constexpr double kGoalieWidth = 1.5;
 
     // Takes the server's parameters and the ball motion from `world`.
     KickPastModel(ActionInfo& world, Reach reach);

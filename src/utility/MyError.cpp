@@ -4,9 +4,24 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "utility/Time.h"
+
 namespace {
 TraceObserver gObserver = nullptr;
 void* gObserverContext = nullptr;
+FILE* gTraceFile = nullptr;
+int gTraceFileLevel = 0;
+
+bool Written(int level)
+{
+    return gTraceFile != nullptr && level <= gTraceFileLevel;
+}
+}
+
+void SetTraceFile(FILE* file, int maxLevel)
+{
+    gTraceFile = maxLevel > 0 ? file : nullptr;
+    gTraceFileLevel = gTraceFile != nullptr ? maxLevel : 0;
 }
 
 void SetTraceObserver(TraceObserver observer, void* context)
@@ -19,12 +34,17 @@ void TraceSink(int level, const char* text)
 {
     if (gObserver != nullptr)
         gObserver(level, text, gObserverContext);
+    if (Written(level)) {
+        const Time now = Time::Now();
+        fprintf(gTraceFile, "%d.%d %s\n", now.cycle, now.stopped, text);
+        fflush(gTraceFile);
+    }
 }
 
 void TraceLogV(int level, const char* format, va_list args)
 {
-    // The sink keeps nothing unless someone watches it: no text to build.
-    if (gObserver == nullptr)
+    // A line that goes nowhere is not built: the default costs one test.
+    if (gObserver == nullptr && !Written(level))
         return;
     char buffer[256];
     vsnprintf(buffer, sizeof(buffer), format, args);

@@ -23,6 +23,11 @@ void Time::ReleaseClock(const Time* current)
         UseClock(nullptr, nullptr, nullptr);
 }
 
+Time Time::Now()
+{
+    return *gCurrent;
+}
+
 Time Time::operator-(int n) const
 {
     const Time& last = *gLastStart;

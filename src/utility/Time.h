@@ -47,6 +47,8 @@ public:
     static void UseClock(const Time* current, const Time* lastClockStart, const Time* previousClockStart);
     // Restores the built-in clock if `current` is the one in use.
     static void ReleaseClock(const Time* current);
+    // The current time of the clock in use.
+    static Time Now();
 };
 
 #endif

@@ -7,7 +7,8 @@
 
 namespace {
 
-// Creates one log; a file that cannot be created switches its option off.
+// Creates one log; a file that cannot be created switches its option off,
+// and the user who asked for it reads why on standard error.
 FILE* CreateLog(char* name, std::size_t size, const char* format, const char* team, int number, char side,
                 const char* failure, int& option)
 {
@@ -30,6 +31,8 @@ PlayerInfo::PlayerInfo() : CurrentCommand(&mainCommands[0]), LastCommand(&mainCo
 PlayerInfo::~PlayerInfo()
 {
     Time::ReleaseClock(&CurrentTime);
+    if (ActionLog != nullptr)
+        SetTraceFile(nullptr, 0);
     for (FILE* log : {MessageLog, SoundLog, ActionLog}) {
         if (log != nullptr)
             fclose(log);
@@ -59,9 +62,16 @@ void PlayerInfo::Initialize()
     if (save_sound_log)
         SoundLog = CreateLog(SoundLogName, sizeof(SoundLogName), "%sLog_%s_%d_%c_sounds.log", team_name, MyNumber,
                              MySide, "Can't open file %s, sound logging disabled!!!", save_sound_log);
-    if (save_action_log_level > 0)
+    if (save_action_log_level > 0) {
+        if (ActionLog != nullptr) {
+            SetTraceFile(nullptr, 0);
+            fclose(ActionLog);
+        }
         ActionLog = CreateLog(ActionLogName, sizeof(ActionLogName), "%sLog_%s_%d_%c-actions.log", team_name, MyNumber,
                               MySide, "Can't open file %s, action logging disabled!!!", save_action_log_level);
+        // The decision's trace lines up to the chosen level go there.
+        SetTraceFile(ActionLog, save_action_log_level);
+    }
     MessageLogCount = 0;
     SoundLogCount = 0;
     ActionLogCount = 0;

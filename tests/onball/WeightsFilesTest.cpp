@@ -45,10 +45,11 @@ TEST(KickPastModel, TakesItsFiguresFromTheServerAndTheGames)
     EXPECT_NEAR(pass.DelayCycles(), 3.2, 1e-9);
     EXPECT_NEAR(pass.Width(), 1.5, 1e-9);
     EXPECT_NEAR(pass.ReachRadius(), 0.7 + 0.3 + 0.085, 1e-6);
-    // Their goalie keeps the server's figures.
-    EXPECT_NEAR(goalie.TopSpeed(), 1.05, 1e-6);
-    EXPECT_NEAR(goalie.DelayCycles(), 1 + 0.4 / 0.6, 1e-6);
-    EXPECT_NEAR(goalie.Width(), 1, 1e-9);
+    // Their goalie runs and reacts as measured on shots; his reach is the
+    // far corner of the server's catch rectangle.
+    EXPECT_NEAR(goalie.TopSpeed(), 0.65, 1e-9);
+    EXPECT_NEAR(goalie.DelayCycles(), 3, 1e-9);
+    EXPECT_NEAR(goalie.Width(), 1.5, 1e-9);
     EXPECT_NEAR(goalie.ReachRadius(), std::hypot(1.2, 0.5), 1e-6) << "catchable_area_l 1.2, catchable_area_w 1";
 }
 
@@ -89,6 +90,8 @@ TEST(KickPastModel, AnswersItsDocumentedExamples)
     EXPECT_LT(model.Probability(1.5, 20, 20, 0), 0.01) << "at the target of a slow ball";
     const KickPastModel goalie(*world, KickPastModel::Reach::Catch);
     EXPECT_LT(goalie.Probability(2.5, 20, 15, 2), model.Probability(2.5, 20, 15, 2)) << "a goalie reaches farther";
+    EXPECT_NEAR(goalie.Probability(2.5, 12, 8, 3), 0.78, 0.01) << "3 m beside the goalie 8 m out";
+    EXPECT_NEAR(goalie.Probability(2.5, 15, 13, 4), 0.61, 0.01) << "4 m beside the goalie 13 m out";
     const double m = model.Margin(2.2, 15, 6, 4);
     EXPECT_NEAR(model.Probability(2.2, 15, 6, 4), 1 / (1 + std::exp(-m / model.Width())), 1e-12);
 }

@@ -155,8 +155,24 @@ TEST_F(LogFixture, TrafficGoesToTheMessageLogAndSoundsToTheSoundLog)
     fflush(m.SoundLog);
     EXPECT_EQ(dir.Read("logs/Log_Logs_4_r.log"), "(see 0 ((b) 1 2))\n(hear 0 referee play_on)\n>> (dash 20.00)\n\n");
     EXPECT_EQ(dir.Read("logs/Log_Logs_4_r_sounds.log"), "(hear 0 referee play_on)\n");
-    EXPECT_TRUE(std::filesystem::exists(dir.File("logs/Log_Logs_4_r-actions.log")));
+    // The decision log is off unless a level is asked for.
+    EXPECT_FALSE(std::filesystem::exists(dir.File("logs/Log_Logs_4_r-actions.log")));
     EXPECT_EQ(m.MessageLogCount, 2);
+}
+
+TEST_F(LogFixture, TheActionLogGetsTheTraceLinesUpToItsLevelWithTheCycle)
+{
+    m.save_action_log_level = 60;
+    m.Initialize();
+    m.CurrentTime = Time(57, 0);
+    m.DebugLog(10, "Goalie: catch the ball at %.2f", 1.5);
+    m.DebugLog(60, "GoalieLine: at the level");
+    m.DebugLog(61, "GoalieLine: above the level");
+    m.CurrentTime = Time(58, 2);
+    MyError("plain");
+    // Readable while the player runs, without closing the file.
+    EXPECT_EQ(dir.Read("logs/Log_Logs_4_r-actions.log"),
+              "57.0 Goalie: catch the ball at 1.50\n57.0 GoalieLine: at the level\n58.2 MyError: plain\n");
 }
 
 TEST_F(LogFixture, AZeroSaveFrequencyStillLogsEveryLine)
@@ -193,12 +209,19 @@ TEST_F(LogFixture, ALogThatCannotBeReopenedSwitchesItselfOff)
 TEST_F(LogFixture, ALogThatCannotBeCreatedSwitchesItsOptionOff)
 {
     std::filesystem::remove_all(dir.File("logs"));
+    m.save_action_log_level = 60;
     TraceCapture capture;
+    testing::internal::CaptureStderr();
     m.Initialize();
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(m.save_log, 0);
     EXPECT_EQ(m.save_sound_log, 0);
     EXPECT_EQ(m.save_action_log_level, 0);
     EXPECT_TRUE(capture.Contains("action logging disabled!!!"));
+    // The user who asked for the logs reads why there are none.
+    EXPECT_NE(err.find("Can't open file ./logs/Log_Logs_4_r-actions.log, action logging disabled!!!\n"),
+              std::string::npos);
+    EXPECT_NE(err.find("Can't open file ./logs/Log_Logs_4_r.log, logging disabled!!!\n"), std::string::npos);
 }
 
 } // namespace

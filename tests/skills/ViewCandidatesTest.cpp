@@ -177,6 +177,7 @@ TEST_F(ViewCandidatesTest, TheBestLookTurnsTheNeckAndEmptiesTheList)
 TEST_F(ViewCandidatesTest, TheDumpTellsWhichCandidatesTheNeckReaches)
 {
     View(VW_Normal);
+    m.save_action_log_level = 40;
     TraceCapture trace;
     vc.DumpCandidates(10);
     EXPECT_TRUE(trace.Contains("There are no visual requests in list"));

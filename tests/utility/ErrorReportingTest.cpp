@@ -5,10 +5,12 @@
 
 #include <unistd.h>
 
+#include "support/TempDir.h"
 #include "support/TraceCapture.h"
 #include "utility/CalcTimeLogger.h"
 #include "utility/CpuTimer.h"
 #include "utility/MyError.h"
+#include "utility/Time.h"
 
 namespace {
 
@@ -36,6 +38,31 @@ TEST(MyError, CutsOverlongTextsToTheirBuffers)
     ASSERT_EQ(capture.Lines().size(), 2u);
     EXPECT_EQ(capture.Lines()[0].text, "MyError: " + std::string(119, 'x'));
     EXPECT_EQ(capture.Lines()[1].text.size(), 255u);
+}
+
+TEST(TraceFile, TakesTheLinesUpToItsLevelAfterTheCycleAndNothingWithoutALevel)
+{
+    TempDir dir;
+    FILE* file = fopen(dir.File("actions.log").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    const Time now(1234, 2);
+    const Time start(-1, 0);
+    Time::UseClock(&now, &start, &start);
+
+    SetTraceFile(file, 0); // a level of 0 is no log
+    TraceLog(5, "level 0");
+    SetTraceFile(file, 40);
+    TraceLog(10, "Goalie: %s", "catch");
+    TraceLog(40, "at the level");
+    TraceLog(41, "above the level");
+    MyError("plain");
+    const std::string written = "1234.2 Goalie: catch\n1234.2 at the level\n1234.2 MyError: plain\n";
+    EXPECT_EQ(dir.Read("actions.log"), written); // flushed as written
+    SetTraceFile(nullptr, 0);
+    TraceLog(5, "after the log is closed");
+    fclose(file);
+    Time::UseClock(nullptr, nullptr, nullptr);
+    EXPECT_EQ(dir.Read("actions.log"), written);
 }
 
 TEST(CalcTimeLogger, TracesOnceWhenItsScopeEnds)
