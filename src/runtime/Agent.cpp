@@ -15,6 +15,7 @@
 #include "runtime/Memory.h"
 #include "runtime/ServerLink.h"
 #include "utility/MyError.h"
+#include "utility/RepeatedReport.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ int PlayerMain(int argc, char** argv)
     while (m.Alive == 1)
         wait_for_signal(waitSet);
 
+    RepeatedReport::WriteCounts();
     CloseServerSocket(link);
     if (!m.GameOver)
         fprintf(stderr, "The server went silent before the end of the game (last heard at cycle %d)\n",
