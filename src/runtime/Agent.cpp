@@ -194,6 +194,7 @@ int PlayerMain(int argc, char** argv)
     } while (result == 2);
     if (result == 0)
         Fail("Could not parse initialize message", -1, &link);
+    AdoptServerPort(link);
 
     finish_start_up();
 
@@ -203,6 +204,7 @@ int PlayerMain(int argc, char** argv)
     while (m.Alive == 1)
         wait_for_signal(waitSet);
 
+    ReportStrangerDatagrams(link, m);
     RepeatedReport::WriteCounts();
     CloseServerSocket(link);
     if (!m.GameOver)

@@ -46,6 +46,37 @@ TEST(PlayerProcess, ConnectsPlaysOnTheReplyPortAndShutsDownAfterSilence)
     EXPECT_TRUE(std::filesystem::exists(dir.File("logs/Log_Alpha_7_r_sounds.log")));
 }
 
+// Another process on the server's machine cannot take over the command link.
+TEST(PlayerProcess, KeepsTalkingToTheServerWhenAnotherPortSpeaks)
+{
+    FakeServer server;
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("logs"));
+    PlayerProcess player(dir.Path(), {"-team_name", "Gamma", "-host", "127.0.0.1", "-port",
+                                      std::to_string(server.InitPort()), "-sense_body_step", "200"});
+    FakeServer::Datagram d;
+    ASSERT_TRUE(server.Receive(d, 10000)) << player.Stderr();
+    server.Send("(init l 6 play_on)");
+    server.Send("(sense_body 0 (view_mode high normal))");
+    ASSERT_TRUE(server.Receive(d, 10000));
+    ASSERT_EQ(d.toPort, server.PlayerPort());
+
+    // The stranger learns the player's port as the server does: from its datagrams.
+    FakeServer stranger;
+    const int playerPort = server.PlayerAddressPort();
+    stranger.SendTo(playerPort, "(init r 9 play_on)");
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(server.Receive(d, 2000)) << "the player goes on sending to the server";
+    EXPECT_EQ(d.toPort, server.PlayerPort());
+    EXPECT_FALSE(stranger.Receive(d, 500)) << "nothing goes to the stranger";
+
+    ASSERT_TRUE(player.WaitForExit(60000)) << "player did not shut down";
+    EXPECT_EQ(player.ExitStatus(), 0);
+    EXPECT_NE(player.Stderr().find("Dropped 1 datagram that did not come from the server"), std::string::npos)
+        << player.Stderr();
+    EXPECT_NE(dir.Read("logs/Log_Gamma_6_l.log").find("-- dropped a datagram from 127.0.0.1:"), std::string::npos);
+}
+
 // Started by hand in a fresh folder, the player logs as one the team script started.
 TEST(PlayerProcess, MakesTheLogFolderWhenItIsMissing)
 {
