@@ -105,6 +105,20 @@ TEST(PlayerProcess, GivesUpWithoutAnInitReply)
     EXPECT_NE(player.Stderr().find("Havn't got init message:don't know my side and my number"), std::string::npos);
 }
 
+// A third team, a twelfth player: the server's own answer is the cause.
+TEST(PlayerProcess, SaysWhatTheServerAnsweredWhenItRefusesTheInit)
+{
+    FakeServer server;
+    TempDir dir;
+    PlayerProcess player(dir.Path(), {"-port", std::to_string(server.InitPort()), "-host", "127.0.0.1"});
+    FakeServer::Datagram init;
+    ASSERT_TRUE(server.Receive(init, 10000));
+    server.Send("(error no_more_team_or_player_or_goalie)", true);
+    ASSERT_TRUE(player.WaitForExit(30000));
+    EXPECT_EQ(player.ExitStatus(), 1);
+    EXPECT_EQ(player.Stderr(), "The server refused the init: (error no_more_team_or_player_or_goalie)\n");
+}
+
 TEST(PlayerProcess, RefusesBadNumbersWithOneLine)
 {
     const std::vector<std::string> cases[] = {{"-interrupts_per_cycle", "0"}, {"-port", "abc"}, {"-port", "-1"}};
