@@ -38,7 +38,7 @@ public:
 
 private:
     std::FILE* Target() const;
-    // Counts one; true when this is the first.
+    // Counts one; true when it is to be written in full.
     bool CountOne();
     void WriteCountLine(const char* when);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,23 @@
 
 namespace {
 
+// A player of the team in a folder with its logs folder, against the stand-in
+// server; with a body sensor every two cycles it asks for one on each acting tick.
+std::unique_ptr<PlayerProcess> StartPlayer(const FakeServer& server, const TempDir& dir, const std::string& team)
+{
+    std::filesystem::create_directory(dir.File("logs"));
+    return std::make_unique<PlayerProcess>(
+        dir.Path(), std::vector<std::string>{"-team_name", team, "-host", "127.0.0.1", "-port",
+                                             std::to_string(server.InitPort()), "-sense_body_step", "200"});
+}
+
 // The real executable against the stand-in server: handshake, reply port, logs and shutdown.
 TEST(PlayerProcess, ConnectsPlaysOnTheReplyPortAndShutsDownAfterSilence)
 {
     FakeServer server;
     TempDir dir;
-    std::filesystem::create_directory(dir.File("logs"));
-    PlayerProcess player(dir.Path(), {"-team_name", "Alpha", "-host", "127.0.0.1", "-port",
-                                      std::to_string(server.InitPort()), "-sense_body_step", "200"});
+    const std::unique_ptr<PlayerProcess> started = StartPlayer(server, dir, "Alpha");
+    PlayerProcess& player = *started;
 
     FakeServer::Datagram init;
     ASSERT_TRUE(server.Receive(init, 10000)) << player.Stderr();
@@ -51,9 +61,8 @@ TEST(PlayerProcess, KeepsTalkingToTheServerWhenAnotherPortSpeaks)
 {
     FakeServer server;
     TempDir dir;
-    std::filesystem::create_directory(dir.File("logs"));
-    PlayerProcess player(dir.Path(), {"-team_name", "Gamma", "-host", "127.0.0.1", "-port",
-                                      std::to_string(server.InitPort()), "-sense_body_step", "200"});
+    const std::unique_ptr<PlayerProcess> started = StartPlayer(server, dir, "Gamma");
+    PlayerProcess& player = *started;
     FakeServer::Datagram d;
     ASSERT_TRUE(server.Receive(d, 10000)) << player.Stderr();
     server.Send("(init l 6 play_on)");

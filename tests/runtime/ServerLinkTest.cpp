@@ -169,19 +169,9 @@ TEST_F(LogFixture, AfterTheAnswerOtherPortsAreDroppedAndCountedInTheLog)
     AdoptServerPort(link);
     m.Initialize();
 
-    const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = inet_addr("127.0.0.1");
-    ASSERT_EQ(bind(stranger, reinterpret_cast<sockaddr*>(&local), sizeof(local)), 0);
-    socklen_t length = sizeof(local);
-    getsockname(stranger, reinterpret_cast<sockaddr*>(&local), &length);
-    sockaddr_in player{};
-    player.sin_family = AF_INET;
-    player.sin_addr.s_addr = inet_addr("127.0.0.1");
-    player.sin_port = htons(static_cast<uint16_t>(LocalPort()));
-    const char fake[] = "(see 3 ((b) 1 0))";
-    sendto(stranger, fake, sizeof(fake), 0, reinterpret_cast<sockaddr*>(&player), sizeof(player));
+    // A second socket on 127.0.0.1, and the server's own init port.
+    FakeServer stranger;
+    stranger.SendTo(LocalPort(), "(see 3 ((b) 1 0))");
     server.Send("(hear 3 referee drop_ball)", true);
 
     EXPECT_EQ(ReceiveFromServer(buffer, link, m), 0);
@@ -195,8 +185,7 @@ TEST_F(LogFixture, AfterTheAnswerOtherPortsAreDroppedAndCountedInTheLog)
     EXPECT_STREQ(buffer, "(see 4)");
 
     for (int i = 0; i < 10; ++i)
-        sendto(stranger, fake, sizeof(fake), 0, reinterpret_cast<sockaddr*>(&player), sizeof(player));
-    close(stranger);
+        stranger.SendTo(LocalPort(), "(see 3 ((b) 1 0))");
     EXPECT_EQ(ReceiveFromServer(buffer, link, m), 0);
     EXPECT_EQ(link.strangerDatagrams, 12);
 
@@ -207,7 +196,7 @@ TEST_F(LogFixture, AfterTheAnswerOtherPortsAreDroppedAndCountedInTheLog)
     fflush(m.MessageLog);
     const std::string serverAt = "127.0.0.1:" + std::to_string(server.PlayerPort());
     EXPECT_EQ(dir.Read("logs/Log_Logs_4_r.log"),
-              "-- dropped a datagram from 127.0.0.1:" + std::to_string(ntohs(local.sin_port)) + ": the server is " +
+              "-- dropped a datagram from 127.0.0.1:" + std::to_string(stranger.PlayerPort()) + ": the server is " +
                   serverAt + "\n>> (dash 1.00)\n\n(see 4)\n-- dropped 10 datagrams from others than the server so far\n"
                   "-- dropped 12 datagrams from others than the server in all\n");
 }
