@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/OptionInfo.h"
+#include "config/ParamRanges.h"
 #include "utility/MyError.h"
 #include "utility/TextScan.h"
 
@@ -21,7 +22,8 @@ bool EndsName(char c)
 }
 
 // The value is the text of its own pair only, so a value that is no number
-// cannot reach into the next pair.
+// cannot reach into the next pair. A number the model cannot run with is
+// refused.
 void StoreValue(const OptionRecord& record, const char* name, const std::string& value)
 {
     if (record.kind == OT_String) {
@@ -36,12 +38,16 @@ void StoreValue(const OptionRecord& record, const char* name, const std::string&
     }
     const char* cursor = value.c_str();
     switch (record.kind) {
-    case OT_Int:
-        *static_cast<int*>(record.target) = ParseInt(cursor);
+    case OT_Int: {
+        int& field = *static_cast<int*>(record.target);
+        field = static_cast<int>(SoundParamValue(name, ParseInt(cursor), field));
         break;
-    case OT_Float:
-        *static_cast<float*>(record.target) = ParseFloat(cursor);
+    }
+    case OT_Float: {
+        float& field = *static_cast<float*>(record.target);
+        field = static_cast<float>(SoundParamValue(name, ParseFloat(cursor), field));
         break;
+    }
     case OT_Flag:
     case OT_OnOff:
         // The server sends switches as 0 or 1.
@@ -87,7 +93,7 @@ void OptionInfo::ParseParamList(const char* text, const OptionRecord* table)
 
         const OptionRecord* record = nameLength == kept ? FindOptionRecord(table, name) : nullptr;
         if (record == nullptr) {
-            std::printf("Unknown param from server %s\n", name);
+            ReportUnknownParam(name);
         } else {
             SkipWhiteSpace(cursor);
             StoreValue(*record, name, std::string(cursor, pairEnd));

@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +16,15 @@
 #include "runtime/Memory.h"
 #include "runtime/ServerLink.h"
 #include "utility/MyError.h"
+#include "utility/RepeatedReport.h"
 
 namespace {
 
 char gInitBuffer[kMaxMessageLength + 1];
 StartUpCheck gStartUpCheck = nullptr;
 char gCommandBuffer[4096];
+
+constexpr std::size_t kQuotedAnswer = 100;
 
 // Start-up failures end the process; the user sees why on standard error.
 [[noreturn]] void Fail(const char* report, int status, ServerLinkRecord* link)
@@ -58,6 +62,24 @@ void MakeLogFolder(const Memory& m)
         return;
     std::error_code error;
     std::filesystem::create_directory(PlayerInfo::kLogDirectory, error);
+}
+
+// The server's own refusal (a third team, a twelfth player, a name it will
+// not take) is the cause the user needs, not the silence after it.
+void FailOnServerRefusal(const char* answer, const Memory& m, ServerLinkRecord& link)
+{
+    if (strncmp(answer, "(error", 6) != 0)
+        return;
+    // A bounded, printable quote: the answer is outside input.
+    char quoted[kQuotedAnswer + 1];
+    std::size_t n = 0;
+    for (; n < kQuotedAnswer && answer[n] != '\0'; ++n)
+        quoted[n] = isprint(static_cast<unsigned char>(answer[n])) ? answer[n] : '?';
+    quoted[n] = '\0';
+    char line[kQuotedAnswer + 80];
+    snprintf(line, sizeof(line), "The server refused the %s: %s%s", m.reconnect != 0 ? "reconnect" : "init", quoted,
+             answer[n] != '\0' ? "..." : "");
+    Fail(line, EXIT_FAILURE, &link);
 }
 
 } // namespace
@@ -201,10 +223,12 @@ int PlayerMain(int argc, char** argv)
     do {
         if (!WaitForServerMessage(gInitBuffer, link, m))
             Fail("Havn't got init message:don't know my side and my number", -1, &link);
+        FailOnServerRefusal(gInitBuffer, m, link);
         result = parse_initialize_message(gInitBuffer);
     } while (result == 2);
     if (result == 0)
         Fail("Could not parse initialize message", -1, &link);
+    AdoptServerPort(link);
 
     finish_start_up();
 
@@ -214,6 +238,8 @@ int PlayerMain(int argc, char** argv)
     while (m.Alive == 1)
         wait_for_signal(waitSet);
 
+    ReportStrangerDatagrams(link, m);
+    RepeatedReport::WriteCounts();
     CloseServerSocket(link);
     if (!m.GameOver)
         fprintf(stderr, "The server went silent before the end of the game (last heard at cycle %d)\n",

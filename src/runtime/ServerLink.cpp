@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "utility/MyError.h"
+#include "utility/RepeatedReport.h"
 #include "worldmodel/PlayerInfo.h"
 
 namespace {
@@ -70,6 +71,32 @@ bool Deliver(char* buffer, std::size_t length, PlayerInfo& player)
         return false;
     }
     return true;
+}
+
+void MessageLogLine(PlayerInfo& player, const char* text)
+{
+    if (player.save_log && player.Initialized && player.MessageLog != nullptr)
+        fprintf(player.MessageLog, "%s\n", text);
+}
+
+void DropStranger(ServerLinkRecord& link, const sockaddr_in& from, PlayerInfo& player)
+{
+    ++link.strangerDatagrams;
+    char sender[INET_ADDRSTRLEN] = "?";
+    inet_ntop(AF_INET, &from.sin_addr, sender, sizeof(sender));
+    MyErrorF("Ignoring datagram from %s:%d: not the server", sender, ntohs(from.sin_port));
+    char line[160];
+    if (link.strangerDatagrams == 1) {
+        char server[INET_ADDRSTRLEN] = "?";
+        inet_ntop(AF_INET, &link.serverAddress.sin_addr, server, sizeof(server));
+        snprintf(line, sizeof(line), "-- dropped a datagram from %s:%d: the server is %s:%d", sender,
+                 ntohs(from.sin_port), server, ntohs(link.serverAddress.sin_port));
+        MessageLogLine(player, line);
+    } else if (RepeatedReport::CountLineDue(link.strangerDatagrams)) {
+        snprintf(line, sizeof(line), "-- dropped %ld datagrams from others than the server so far",
+                 link.strangerDatagrams);
+        MessageLogLine(player, line);
+    }
 }
 
 double MSecOf(const timeval& t)
@@ -181,21 +208,45 @@ int ReceiveFromServer(char* buffer, ServerLinkRecord& link, PlayerInfo& player)
         }
         buffer[received] = '\0';
 
-        // Only the server may redirect the link: anyone else's datagram is dropped unread.
-        if (from.sin_family != AF_INET || from.sin_addr.s_addr != link.serverAddress.sin_addr.s_addr) {
-            char sender[INET_ADDRSTRLEN] = "?";
-            inet_ntop(AF_INET, &from.sin_addr, sender, sizeof(sender));
-            MyErrorF("Ignoring datagram from %s: not the server", sender);
+        // Only the server may speak to the player, and after its answer to the
+        // init only from the port that answer came from: anyone else's
+        // datagram is dropped unread, so that it can neither steer the player
+        // nor take its commands.
+        const bool fromServerHost =
+            from.sin_family == AF_INET && from.sin_addr.s_addr == link.serverAddress.sin_addr.s_addr;
+        if (!fromServerHost || (link.portAdopted && from.sin_port != link.serverAddress.sin_port)) {
+            DropStranger(link, from, player);
             continue;
         }
+        if (!link.portAdopted)
+            link.answerPort = from.sin_port;
 
-        link.serverAddress.sin_port = from.sin_port;
         // The kernel stamps the datagram on arrival (the first one only once asked for stamps).
         timeval arrived{};
         link.lastArrivalMSec = ioctl(link.descriptor, SIOCGSTAMP, &arrived) == 0 ? MSecOf(arrived) : LinkClockMSec(link);
         if (Deliver(buffer, static_cast<std::size_t>(received), player))
             return 1;
     }
+}
+
+void AdoptServerPort(ServerLinkRecord& link)
+{
+    if (link.replay != nullptr || link.answerPort == 0)
+        return;
+    link.serverAddress.sin_port = link.answerPort;
+    link.portAdopted = true;
+}
+
+void ReportStrangerDatagrams(const ServerLinkRecord& link, PlayerInfo& player)
+{
+    if (link.strangerDatagrams == 0)
+        return;
+    char line[160];
+    snprintf(line, sizeof(line), "-- dropped %ld datagram%s from others than the server in all", link.strangerDatagrams,
+             link.strangerDatagrams == 1 ? "" : "s");
+    MessageLogLine(player, line);
+    fprintf(stderr, "Dropped %ld datagram%s that did not come from the server (see the message log)\n",
+            link.strangerDatagrams, link.strangerDatagrams == 1 ? "" : "s");
 }
 
 int WaitForServerMessage(char* buffer, ServerLinkRecord& link, PlayerInfo& player)

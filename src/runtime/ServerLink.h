@@ -27,6 +27,13 @@ struct ReplayChannel {
 struct ServerLinkRecord {
     int descriptor = -1;
     sockaddr_in serverAddress{};
+    // The server answers the init from a port of its own; once that answer
+    // fixed the port, datagrams from any other port or address are dropped.
+    bool portAdopted = false;
+    // Before that: the port of the last datagram from the server's address.
+    in_port_t answerPort = 0;
+    // Datagrams dropped for not coming from the server.
+    long strangerDatagrams = 0;
     ReplayChannel* replay = nullptr;
     // When the last datagram received reached the socket, on the link's clock.
     double lastArrivalMSec = 0;
@@ -48,5 +55,11 @@ int SendToServer(const char* text, ServerLinkRecord& link, PlayerInfo& player);
 int ReceiveFromServer(char* buffer, ServerLinkRecord& link, PlayerInfo& player);
 // The init-reply wait: 1 when a message arrived within about 5 seconds.
 int WaitForServerMessage(char* buffer, ServerLinkRecord& link, PlayerInfo& player);
+// After the server's answer to the init or reconnect: commands go to the
+// port it came from, and only that port is heard from then on.
+void AdoptServerPort(ServerLinkRecord& link);
+// At shutdown: how many datagrams were dropped, in the message log and on
+// standard error; nothing when there were none.
+void ReportStrangerDatagrams(const ServerLinkRecord& link, PlayerInfo& player);
 
 #endif

@@ -1,4 +1,5 @@
 // ActionInfo: the per-player interception cache and its queries.
+#include <algorithm>
 #include <cmath>
 
 #include "skills/ActionInfo.h"
@@ -37,7 +38,9 @@ InterceptInfo* ActionInfo::VerifyIntInfo(char side, int n, float p)
     if (lookaheadMode == -2)
         lookahead = max_int_lookahead;
     else if (lookaheadMode == -1)
-        lookahead = (cycleMinTime == CurrentTime) ? cycleMinCycles : max_int_lookahead;
+        // The best answer so far only shortens a search: my own root search
+        // is not bounded, and its count must not lengthen everyone else's.
+        lookahead = (cycleMinTime == CurrentTime) ? std::min(cycleMinCycles, max_int_lookahead) : max_int_lookahead;
 
     const bool stale = r->time != CurrentTime || std::fabs(r->askedDashPow - p) > 0.001f ||
                        (r->lookahead < lookahead && !IsResultStatus(r->status));

@@ -97,6 +97,11 @@ int ActionInfo::GetInterceptionPoints(float p, InterceptInfo candidates[4], Inte
         candidates[0].status = IS_Found;
         candidates[0].pos = b + v / (1 - d);
         const int mine = PredictedCyclesToPoint(candidates[0].pos, p != 0 ? p : maxpower);
+        // A run that never gets there is no answer, and its count no bound for anyone.
+        if (mine >= kUnreachableCycles) {
+            candidates[0].status = IS_OutOfReach;
+            return 0;
+        }
         const float along = u / (1 - d) - MyKickableArea();
         const int ball = along > 0 ? static_cast<int>(std::ceil(BallCyclesToDistance(along, u))) : 0;
         candidates[0].numCyc = std::max(mine, ball);
@@ -222,6 +227,10 @@ int ActionInfo::InterceptionByNewton(char side, int n, InterceptInfo& record, In
         record.status = IS_Found;
         record.pos = b;
         record.numCyc = PlayerCyclesToPoint(side, n, b);
+        if (record.numCyc >= kUnreachableCycles) {
+            record.status = IS_OutOfReach;
+            return 0;
+        }
         return 1;
     }
 

@@ -160,6 +160,7 @@ void ParseSensorMessage(Memory& m, MessageKind kind, const char* text)
 void ResetMessageParser()
 {
     gFirstMessage = true;
+    ResetSightReports();
 }
 
 void Parse(const char* text)

@@ -15,7 +15,8 @@ void ParseSenseBody(const Time& time, const char* text);
 void ParseHear(const Time& time, const char* text);
 
 // Starts the parser over as for a new process: the next sensor message
-// sets the clock directly.
+// sets the clock directly, and its reports are written in full again.
 void ResetMessageParser();
+void ResetSightReports();
 
 #endif

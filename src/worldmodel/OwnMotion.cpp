@@ -189,7 +189,7 @@ int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power) const
     // Written so that a NaN distance keeps the loop going until the cap.
     while (!(Vector::Distance(copy.position, point) <= at_point_buffer)) {
         if (count >= kMaxCyclesToPoint)
-            return kMaxCyclesToPoint;
+            return kUnreachableCycles;
 
         const float error = GetNormalizeAngleDeg((point - copy.position).Direction() - copy.body);
         float staminaPower = 0;

@@ -110,7 +110,10 @@ public:
     Vector PredictOwnNextPosition() const;
     float PredictedBodyAngle() const;
     float PredictedAngleTo(const Vector& point) const;
+    // Cycles until I am within at_point_buffer of the point; kUnreachableCycles
+    // when its search ends without getting there.
     int PredictedCyclesToPoint(const Vector& point, float power) const;
+    static constexpr int kUnreachableCycles = 10000;
     int FullTurnsToAngle(float currentAngle, float speed, float targetAngle) const;
     int NumTurnsToAngle(float target, float current, float speed) const;
     bool CanFaceAngleFromBodyWithNeck(float angle) const;

@@ -414,7 +414,6 @@ public:
     // Cycles until he is within buffer of the point (our and their goalie:
     // at least catchable_area_l); 10000 when unknown or out of reach.
     int PlayerPredCyclesToPoint(char side, int n, const Vector& point, float power, float buffer) const;
-    static constexpr int kUnreachableCycles = 10000;
     // Whether teammate n said lately that he is tired; for me MyTired.
     bool TeammateTired(int n) const;
 

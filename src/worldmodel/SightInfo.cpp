@@ -5,6 +5,7 @@
 
 #include "runtime/Memory.h"
 #include "utility/MyError.h"
+#include "utility/RepeatedReport.h"
 #include "utility/TextScan.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/MessageParser.h"
@@ -354,10 +355,18 @@ bool OnlyCentreFlagLocalises(const PositionInfo& p)
     return !onPitch;
 }
 
+// One sight can hold hundreds of such players, and every cycle another
+// sight: the first is shown with the end of its object, the rest counted.
+RepeatedReport gNumberedWithoutChange(RepeatedReport::Stream::Out, "Should know dirChng when know number");
+
 void PrintNumberedPlayerContext(const char* message, const char* objectEnd)
 {
     const char* from = objectEnd - message > 30 ? objectEnd - 30 : message;
-    std::printf("%s\n", from);
+    const bool cut = from > message;
+    while (from < objectEnd && *from == ' ')
+        ++from;
+    gNumberedWithoutChange.Note("Should know dirChng when know number: %s%.*s", cut ? "..." : "",
+                                static_cast<int>(objectEnd - from), from);
 }
 
 void HandPlayer(PositionInfo& p, const SeenObject& o, const Time& time, const char* message, const char* objectEnd)
@@ -394,6 +403,11 @@ void HandPlayer(PositionInfo& p, const SeenObject& o, const Time& time, const ch
 }
 
 } // namespace
+
+void ResetSightReports()
+{
+    gNumberedWithoutChange.Reset();
+}
 
 void SightInfo(const Time& time, const char* text)
 {

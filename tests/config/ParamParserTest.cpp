@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "config/OptionInfo.h"
+#include "config/ParamRanges.h"
 #include "support/TraceCapture.h"
+#include "utility/RepeatedReport.h"
 
 namespace {
 
@@ -15,6 +18,9 @@ class ParamParserTest : public ::testing::Test {
 protected:
     OptionInfo options;
     std::string printed;
+
+    // Each test starts as a new process would: every report in full again.
+    ParamParserTest() { ResetParamReports(); }
 
     void Server(const std::string& message) { Parse(message, true); }
     void Player(const std::string& message) { Parse(message, false); }
@@ -83,6 +89,55 @@ TEST_F(ParamParserTest, PlayerParameters)
     EXPECT_EQ(printed, "");
     Player("(player_param (ball_decay 0.5))");
     EXPECT_EQ(printed, "Unknown param from server ball_decay\n") << "a server parameter is no player parameter";
+}
+
+// Values that would stop the clock, freeze the ball's decay or leave the
+// players unable to run are refused, each with one line, then counted.
+TEST_F(ParamParserTest, ValuesTheModelCannotRunWithAreRefusedWithOneLineEach)
+{
+    ::testing::internal::CaptureStderr();
+    Server("(server_param (simulator_step 0))");
+    EXPECT_EQ(options.simulator_step, 100);
+    Server("(server_param (ball_decay 1)(dash_power_rate 0)(player_decay 0.5)(kick_power_rate 0.03))");
+    EXPECT_FLOAT_EQ(options.ball_decay, 0.94f);
+    EXPECT_FLOAT_EQ(options.dash_power_rate, 0.006f);
+    EXPECT_FLOAT_EQ(options.player_decay, 0.5f) << "a value in range is taken";
+    EXPECT_FLOAT_EQ(options.kick_power_rate, 0.03f);
+    options.Parse_Player_Type_message("(player_type (id 1)(player_decay 1)(dash_power_rate 0.005))");
+    EXPECT_FLOAT_EQ(options.PlayerTypeRecord(1).player_decay, 0.5f) << "a type's field keeps the default";
+    EXPECT_FLOAT_EQ(options.PlayerTypeRecord(1).dash_power_rate, 0.005f);
+    for (int i = 0; i < 19; ++i)
+        Server("(server_param (ball_decay 1))");
+    RepeatedReport::WriteCounts();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Server parameter simulator_step: 0 is outside 1..10000 (milliseconds per cycle); 100 kept\n"
+              "Server parameter ball_decay: 1 is outside 0.1..0.99 (the share of its speed the ball keeps per "
+              "cycle); 0.94 kept\n"
+              "Server parameter dash_power_rate: 0 is outside 0.001..0.1 (a player's acceleration per unit of dash "
+              "power); 0.006 kept\n"
+              "Server parameter player_decay: 1 is outside 0..0.99 (the share of his speed a player keeps per "
+              "cycle); 0.5 kept\n"
+              "Server parameter ball_decay: 10 times so far\n"
+              "Server parameter ball_decay: 20 times in all\n");
+}
+
+// A server that repeats a message of unknown names cannot flood the output.
+TEST_F(ParamParserTest, UnknownNamesArePrintedForTheFirstFiftyThenCounted)
+{
+    std::string message = "(server_param";
+    for (int i = 0; i < 60; ++i)
+        message += " (new_param_" + std::to_string(i) + " 1)";
+    message += ")";
+    Server(message);
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 50);
+    EXPECT_NE(printed.find("Unknown param from server new_param_49\n"), std::string::npos);
+    EXPECT_EQ(printed.find("new_param_50"), std::string::npos);
+    std::string more;
+    for (int i = 0; i < 20; ++i) {
+        Server(message);
+        more += printed;
+    }
+    EXPECT_EQ(more, "Unknown param from server: 100 times so far\nUnknown param from server: 1000 times so far\n");
 }
 
 TEST_F(ParamParserTest, LongStringValuesAreCutToTheirField)

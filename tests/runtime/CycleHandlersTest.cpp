@@ -45,6 +45,7 @@ struct CycleFixture : ::testing::Test {
         server.Send("(init l 5 play_on)");
         char buffer[kMaxMessageLength + 1];
         ASSERT_EQ(ReceiveFromServer(buffer, link, m), 1);
+        AdoptServerPort(link);
     }
     void TearDown() override
     {

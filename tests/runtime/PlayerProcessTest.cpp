@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,23 @@
 
 namespace {
 
+// A player of the team in a folder with its logs folder, against the stand-in
+// server; with a body sensor every two cycles it asks for one on each acting tick.
+std::unique_ptr<PlayerProcess> StartPlayer(const FakeServer& server, const TempDir& dir, const std::string& team)
+{
+    std::filesystem::create_directory(dir.File("logs"));
+    return std::make_unique<PlayerProcess>(
+        dir.Path(), std::vector<std::string>{"-team_name", team, "-host", "127.0.0.1", "-port",
+                                             std::to_string(server.InitPort()), "-sense_body_step", "200"});
+}
+
 // The real executable against the stand-in server: handshake, reply port, logs and shutdown.
 TEST(PlayerProcess, ConnectsPlaysOnTheReplyPortAndShutsDownAfterSilence)
 {
     FakeServer server;
     TempDir dir;
-    std::filesystem::create_directory(dir.File("logs"));
-    PlayerProcess player(dir.Path(), {"-team_name", "Alpha", "-host", "127.0.0.1", "-port",
-                                      std::to_string(server.InitPort()), "-sense_body_step", "200"});
+    const std::unique_ptr<PlayerProcess> started = StartPlayer(server, dir, "Alpha");
+    PlayerProcess& player = *started;
 
     FakeServer::Datagram init;
     ASSERT_TRUE(server.Receive(init, 10000)) << player.Stderr();
@@ -48,6 +58,36 @@ TEST(PlayerProcess, ConnectsPlaysOnTheReplyPortAndShutsDownAfterSilence)
     EXPECT_TRUE(std::filesystem::exists(dir.File("logs/Log_Alpha_7_r_sounds.log")));
 }
 
+// Another process on the server's machine cannot take over the command link.
+TEST(PlayerProcess, KeepsTalkingToTheServerWhenAnotherPortSpeaks)
+{
+    FakeServer server;
+    TempDir dir;
+    const std::unique_ptr<PlayerProcess> started = StartPlayer(server, dir, "Gamma");
+    PlayerProcess& player = *started;
+    FakeServer::Datagram d;
+    ASSERT_TRUE(server.Receive(d, 10000)) << player.Stderr();
+    server.Send("(init l 6 play_on)");
+    server.Send("(sense_body 0 (view_mode high normal))");
+    ASSERT_TRUE(server.Receive(d, 10000));
+    ASSERT_EQ(d.toPort, server.PlayerPort());
+
+    // The stranger learns the player's port as the server does: from its datagrams.
+    FakeServer stranger;
+    const int playerPort = server.PlayerAddressPort();
+    stranger.SendTo(playerPort, "(init r 9 play_on)");
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(server.Receive(d, 2000)) << "the player goes on sending to the server";
+    EXPECT_EQ(d.toPort, server.PlayerPort());
+    EXPECT_FALSE(stranger.Receive(d, 500)) << "nothing goes to the stranger";
+
+    ASSERT_TRUE(player.WaitForExit(60000)) << "player did not shut down";
+    EXPECT_EQ(player.ExitStatus(), 0);
+    EXPECT_NE(player.Stderr().find("Dropped 1 datagram that did not come from the server"), std::string::npos)
+        << player.Stderr();
+    EXPECT_NE(dir.Read("logs/Log_Gamma_6_l.log").find("-- dropped a datagram from 127.0.0.1:"), std::string::npos);
+}
+
 // Started by hand in a fresh folder, the player logs as one the team script started.
 TEST(PlayerProcess, MakesTheLogFolderWhenItIsMissing)
 {
@@ -74,6 +114,20 @@ TEST(PlayerProcess, GivesUpWithoutAnInitReply)
     ASSERT_TRUE(player.WaitForExit(60000));
     EXPECT_EQ(player.ExitStatus(), 255);
     EXPECT_NE(player.Stderr().find("Havn't got init message:don't know my side and my number"), std::string::npos);
+}
+
+// A third team, a twelfth player: the server's own answer is the cause.
+TEST(PlayerProcess, SaysWhatTheServerAnsweredWhenItRefusesTheInit)
+{
+    FakeServer server;
+    TempDir dir;
+    PlayerProcess player(dir.Path(), {"-port", std::to_string(server.InitPort()), "-host", "127.0.0.1"});
+    FakeServer::Datagram init;
+    ASSERT_TRUE(server.Receive(init, 10000));
+    server.Send("(error no_more_team_or_player_or_goalie)", true);
+    ASSERT_TRUE(player.WaitForExit(30000));
+    EXPECT_EQ(player.ExitStatus(), 1);
+    EXPECT_EQ(player.Stderr(), "The server refused the init: (error no_more_team_or_player_or_goalie)\n");
 }
 
 TEST(PlayerProcess, RefusesBadNumbersWithOneLine)

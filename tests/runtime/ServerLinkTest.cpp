@@ -49,6 +49,7 @@ TEST_F(LinkFixture, CommandsFollowThePortTheServerAnsweredFrom)
     server.Send("(init l 1 before_kick_off)");
     ASSERT_EQ(ReceiveFromServer(buffer, link, m), 1);
     EXPECT_STREQ(buffer, "(init l 1 before_kick_off)");
+    AdoptServerPort(link);
 
     ASSERT_EQ(SendToServer("(turn 10.00)", link, m), 0);
     FakeServer::Datagram d;
@@ -173,6 +174,47 @@ TEST_F(LogFixture, TheActionLogGetsTheTraceLinesUpToItsLevelWithTheCycle)
     // Readable while the player runs, without closing the file.
     EXPECT_EQ(dir.Read("logs/Log_Logs_4_r-actions.log"),
               "57.0 Goalie: catch the ball at 1.50\n57.0 GoalieLine: at the level\n58.2 MyError: plain\n");
+}
+
+// Another process on the server's own machine, or the server's init port,
+// cannot speak for the server once its answer fixed the port.
+TEST_F(LogFixture, AfterTheAnswerOtherPortsAreDroppedAndCountedInTheLog)
+{
+    server.Send("(init r 4 before_kick_off)");
+    ASSERT_EQ(ReceiveFromServer(buffer, link, m), 1);
+    AdoptServerPort(link);
+    m.Initialize();
+
+    // A second socket on 127.0.0.1, and the server's own init port.
+    FakeServer stranger;
+    stranger.SendTo(LocalPort(), "(see 3 ((b) 1 0))");
+    server.Send("(hear 3 referee drop_ball)", true);
+
+    EXPECT_EQ(ReceiveFromServer(buffer, link, m), 0);
+    EXPECT_EQ(link.strangerDatagrams, 2);
+    SendToServer("(dash 1.00)", link, m);
+    FakeServer::Datagram d;
+    ASSERT_TRUE(server.Receive(d, 2000));
+    EXPECT_EQ(d.toPort, server.PlayerPort()) << "the command goes to the server";
+    server.Send("(see 4)");
+    ASSERT_EQ(ReceiveFromServer(buffer, link, m), 1);
+    EXPECT_STREQ(buffer, "(see 4)");
+
+    for (int i = 0; i < 10; ++i)
+        stranger.SendTo(LocalPort(), "(see 3 ((b) 1 0))");
+    EXPECT_EQ(ReceiveFromServer(buffer, link, m), 0);
+    EXPECT_EQ(link.strangerDatagrams, 12);
+
+    testing::internal::CaptureStderr();
+    ReportStrangerDatagrams(link, m);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Dropped 12 datagrams that did not come from the server (see the message log)\n");
+    fflush(m.MessageLog);
+    const std::string serverAt = "127.0.0.1:" + std::to_string(server.PlayerPort());
+    EXPECT_EQ(dir.Read("logs/Log_Logs_4_r.log"),
+              "-- dropped a datagram from 127.0.0.1:" + std::to_string(stranger.PlayerPort()) + ": the server is " +
+                  serverAt + "\n>> (dash 1.00)\n\n(see 4)\n-- dropped 10 datagrams from others than the server so far\n"
+                  "-- dropped 12 datagrams from others than the server in all\n");
 }
 
 TEST_F(LogFixture, AZeroSaveFrequencyStillLogsEveryLine)

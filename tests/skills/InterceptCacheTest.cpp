@@ -133,6 +133,20 @@ TEST_F(InterceptCache, PerCycleMinimumBoundsLaterSearchesButNotMine)
     EXPECT_GT(m.InterceptionCycles('l', 5, 100), 3);
 }
 
+// My own search has no bound: its long answer must not become the length of
+// everyone else's search (each step of which replays the cycles before it).
+TEST_F(InterceptCache, MyLongAnswerNeverLengthensTheOthersSearches)
+{
+    m.InterceptLookahead(-1);
+    Ball(Vector(10, 0));
+    Held('r', 7, Vector(40, 0));
+    Prefill('l', 5, IS_Found, 20, 100, m.CurrentTime.cycle).numCyc = 1000;
+    EXPECT_EQ(m.VerifyIntInfo('l', 5, 100)->numCyc, 1000);
+    EXPECT_EQ(m.CycleMinCycles(), 1000);
+    EXPECT_EQ(m.InterceptionStatus('r', 7, 100), IS_OutOfReach) << "he needs some 25 cycles";
+    EXPECT_EQ(m.GetPlayerIntInfo('r', 7)->lookahead, m.max_int_lookahead);
+}
+
 TEST_F(InterceptCache, ABallInSomebodysReachPrunesEveryoneElseUntilForgotten)
 {
     m.InterceptLookahead(-1);

@@ -288,6 +288,21 @@ TEST(RootInterceptionPriority, OnLinePriorityPrefersTheFartherForwardPoint)
         EXPECT_FLOAT_EQ(ActionInfo::OnLinePriority(row.first, row.second), row.priority);
 }
 
+// Nobody who cannot run gets the ball, however long the search for his run.
+TEST_F(RootInterception, ARunThatNeverGetsThereIsNoAnswer)
+{
+    m.dash_power_rate = 0;
+    Set(Vector(0, 0), 0, Vector(0, 0), Vector(10, 0), Vector(0, 0));
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(10, 0), 100), PlayerInfo::kUnreachableCycles);
+    EXPECT_EQ(m.GetInterceptionPoints(100, candidates, problem), 0);
+    EXPECT_EQ(Smart().status, IS_OutOfReach);
+
+    Held('r', 7, Vector(5, 3));
+    InterceptInfo r;
+    EXPECT_EQ(m.InterceptionByNewton('r', 7, r, problem), 0);
+    EXPECT_EQ(r.status, IS_OutOfReach);
+}
+
 TEST_F(RootInterception, InterceptionByNewtonForAnyPlayer)
 {
     Held('r', 7, Vector(5, 3));

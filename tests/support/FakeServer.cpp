@@ -71,3 +71,18 @@ void FakeServer::SendRaw(const std::string& bytes, bool fromInitPort)
     sendto(fromInitPort ? initSocket : playerSocket, bytes.data(), bytes.size(), 0,
            reinterpret_cast<const sockaddr*>(&player), sizeof(player));
 }
+
+void FakeServer::SendTo(int port, const std::string& text)
+{
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    const std::string bytes = text + std::string(1, '\0');
+    sendto(playerSocket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+}
+
+int FakeServer::PlayerAddressPort() const
+{
+    return ntohs(player.sin_port);
+}

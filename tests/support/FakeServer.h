@@ -32,8 +32,13 @@ public:
     // Sends raw bytes, without adding a NUL.
     void SendRaw(const std::string& bytes, bool fromInitPort = false);
 
+    // Sends from the per-player port to a port of 127.0.0.1 that never spoke to it.
+    void SendTo(int port, const std::string& text);
+
     const std::vector<Datagram>& Received() const { return received; }
     bool HasPlayer() const { return playerKnown; }
+    // The player's own port, as the last datagram showed it.
+    int PlayerAddressPort() const;
 
 private:
     int initSocket = -1;

@@ -175,7 +175,7 @@ TEST_F(OwnMotion, CyclesToPoint)
     EXPECT_EQ(m.OwnBodyAngle, 0);
 }
 
-TEST_F(OwnMotion, CyclesToPointEndAtTheCapWhenThePointIsNeverReached)
+TEST_F(OwnMotion, CyclesToAPointNeverReachedAreTheUnreachableCount)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
@@ -188,7 +188,7 @@ TEST_F(OwnMotion, CyclesToPointEndAtTheCapWhenThePointIsNeverReached)
         {"nowhere", Vector(nan, nan), 100},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(m.PredictedCyclesToPoint(c.point, c.power), 1000) << c.what;
+        EXPECT_EQ(m.PredictedCyclesToPoint(c.point, c.power), PlayerInfo::kUnreachableCycles) << c.what;
 }
 
 TEST_F(OwnMotion, FullTurnsToAngle)

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "support/TraceCapture.h"
+#include "utility/RepeatedReport.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/ParserTestSupport.h"
 
@@ -147,8 +149,51 @@ TEST_F(SightInfoTest, TheCountOfNumbersDecidesTheIntake)
             EXPECT_EQ(trace.Count("MyError"), 0) << c.objects;
     }
     const std::string printed = ::testing::internal::GetCapturedStdout();
-    // The numbered player without changes shows the end of its message.
-    EXPECT_NE(printed.find("((p \"Beta\" 7) 10 20))"), std::string::npos) << printed;
+    // The numbered player without changes shows the end of its object.
+    EXPECT_EQ(printed, "Should know dirChng when know number: ((p \"Beta\" 7) 10 20)\n");
+}
+
+// A recorded sight filled up to 4,009 bytes with numbered players seen
+// without their changes, fifty times over: the report is one line and its counts.
+TEST_F(SightInfoTest, ASightFullOfNumberedPlayersWithoutChangesPrintsOneLineAndCounts)
+{
+    const std::string trace = ReadFile(std::string(QV_TEST_DATA) + "/server-traces/v9-left2-kicker.txt");
+    const std::size_t at = trace.find("(see 53 ");
+    ASSERT_NE(at, std::string::npos);
+    std::string recorded = trace.substr(at, trace.find('\n', at) - at);
+    recorded.pop_back(); // its closing parenthesis
+    const std::string objects = recorded.substr(recorded.find(' ', 5) + 1);
+    std::string many = objects;
+    int players = 0;
+    for (int n = 1;; n = n % 11 + 1) {
+        const std::string player = " ((p \"Beta\" " + std::to_string(n) + ") 20.1 -" + std::to_string(n) + ")";
+        if (std::string("(see 54 ").size() + many.size() + player.size() + 1 > 4009)
+            break;
+        many += player;
+        ++players;
+    }
+    many.append(4009 - std::string("(see 54 ").size() - many.size() - 1, ' ');
+    ASSERT_GT(players, 150);
+
+    ::testing::internal::CaptureStdout();
+    for (int i = 0; i < 50; ++i) {
+        const std::string text = "(see " + std::to_string(m.CurrentTime.cycle + 1) + " " + many + ")";
+        ASSERT_EQ(text.size(), 4009u);
+        m.ClearSeenInfo();
+        m.NewSight = 0;
+        Parse(text.c_str());
+    }
+    RepeatedReport::WriteCounts(); // as at shutdown
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string first = printed.substr(0, printed.find('\n') + 1);
+    EXPECT_EQ(first.rfind("Should know dirChng when know number: ...", 0), 0u) << first;
+    EXPECT_LT(first.size(), 80u) << first;
+    EXPECT_NE(first.find("((p \"Beta\" 1) 20.1 -1)\n"), std::string::npos) << first;
+    EXPECT_LT(printed.size(), 400u) << printed;
+    EXPECT_NE(printed.find("Should know dirChng when know number: 1000 times so far\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Should know dirChng when know number: " + std::to_string(50 * players) + " times in all\n"),
+              std::string::npos)
+        << printed;
 }
 
 TEST_F(SightInfoTest, TeamNamesSidesAndGoalies)
