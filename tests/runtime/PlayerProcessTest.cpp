@@ -201,8 +201,9 @@ TEST(PlayerProcess, SaysWhenALogCannotBeOpened)
     TempDir dir;
     // A file where the log folder should be.
     std::ofstream(dir.File("logs")) << "";
+    // The decision log is made only when a level asks for it.
     PlayerProcess player(dir.Path(), {"-team_name", "Alpha", "-host", "127.0.0.1", "-port",
-                                      std::to_string(server.InitPort())});
+                                      std::to_string(server.InitPort()), "-save_action_log_level", "10"});
     FakeServer::Datagram init;
     ASSERT_TRUE(server.Receive(init, 10000)) << player.Stderr();
     server.Send("(init l 4 before_kick_off)");
