@@ -9,21 +9,17 @@
 #include <cstring>
 
 #include "config/OptionInfo.h"
+#include "config/ParamRanges.h"
 
 namespace {
 
 // The values outside which the player cannot reach the server, keep its
-// clock or send at all.
-struct Bound {
-    const char* name;
-    double least;
-    double most;
-    const char* meaning;
-};
+// clock or send at all; the server's own parameters, which are options too,
+// keep the ranges the server's messages are held to.
+using Bound = ParamRange;
 
 const Bound kBounds[] = {
     {"port", 1, 65535, "a UDP port"},
-    {"simulator_step", 1, 10000, "milliseconds per cycle"},
     {"interrupts_per_cycle", 1, 100, "timer ticks per cycle"},
     // Below 0 no tick is ever late enough to act.
     {"interrupts_left_to_act", 0, 100, "timer ticks"},
@@ -51,7 +47,7 @@ const Bound* BoundOf(const char* name)
         if (std::strcmp(bound.name, name) == 0)
             return &bound;
     }
-    return nullptr;
+    return FindParamRange(name);
 }
 
 // A number must be the whole value: "12abc" or "abc" would be read as

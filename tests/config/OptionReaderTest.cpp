@@ -266,6 +266,8 @@ TEST_F(OptionReaderTest, OptionsFromTextAreCheckedAndRefusedOneByOne)
         {"-port 7581abc", "-port: \"7581abc\" is not a whole number"},
         {"-interrupts_left_to_act -1", "-interrupts_left_to_act: -1 is outside 0..100"},
         {"-goalie_number 12", "-goalie_number: 12 is outside 1..11"},
+        // The server's parameters are options too, held to the same ranges as its messages.
+        {"-ball_decay 1", "-ball_decay: 1 is outside 0.1..0.99"},
     };
     for (const Case& c : cases) {
         OptionInfo fresh;
@@ -281,6 +283,7 @@ TEST_F(OptionReaderTest, OptionsFromTextAreCheckedAndRefusedOneByOne)
         EXPECT_EQ(fresh.port, 6000);
         EXPECT_EQ(fresh.interrupts_left_to_act, 2);
         EXPECT_EQ(fresh.goalie_number, 1);
+        EXPECT_FLOAT_EQ(fresh.ball_decay, 0.94f);
     }
 }
 
