@@ -231,18 +231,30 @@ TEST(RoundTrip, ProtocolMessagesReachTheirOwners)
 
 // The pass notices name the receiver and carry the ball (with the pass's
 // velocity for the pass made) and the sender, as of the cycle before they
-// are heard; the hearer records the pass.
+// are read; their reader records the pass. No hearer in play reads them.
+struct PassNoticePair : RoundTripPair {
+    // The notice read in the hearer's next cycle, as the reader is handed it.
+    void Read(const char* message)
+    {
+        ++cycle;
+        hearer.CurrentTime = Time(cycle, 0);
+        char body[Communicate::kSayMessageRoom] = {};
+        std::snprintf(body, sizeof(body), "%s", message + 1);
+        hearer.DecodePassMessage(body, CharToCode(message[0]), 7, Time(cycle, 0));
+    }
+};
+
 TEST(RoundTrip, ThePassNoticesPlaceTheBallAndTheSenderAndRecordThePass)
 {
     for (int type : {SMT_Pass, SMT_Reserved}) {
         SCOPED_TRACE(type);
-        RoundTripPair p;
+        PassNoticePair p;
         p.sender.PassVelocity = Vector(1.5f, -0.8f);
         char message[Communicate::kSayMessageRoom] = {};
         ASSERT_TRUE(p.sender.ComposePassMessage(message, type, 9));
         EXPECT_EQ(std::strlen(message), type == SMT_Pass ? 10u : 8u);
         TraceCapture trace;
-        p.SayAndHear(message);
+        p.Read(message);
         EXPECT_FALSE(trace.Contains("MyError"));
         const BallObject& ball = p.hearer.Ball;
         Lines heard = {"ball (20.0, -8.0) 1.000 d16.4", "l7 (10.0, 5.0) 1.000 d0.0"};
@@ -259,18 +271,18 @@ TEST(RoundTrip, ThePassNoticesPlaceTheBallAndTheSenderAndRecordThePass)
 
     // A velocity beyond the ball's top speed goes out as the top speed; a
     // notice to nobody is dropped; other types are refused both ways.
-    RoundTripPair p;
+    PassNoticePair p;
     p.sender.PassVelocity = Vector(-9, 0);
     char message[Communicate::kSayMessageRoom] = {};
     ASSERT_TRUE(p.sender.ComposePassMessage(message, SMT_Pass, 9));
-    p.SayAndHear(message);
+    p.Read(message);
     EXPECT_NEAR(p.hearer.Ball.heard_vel.x, -p.hearer.ball_speed_max, 1e-4);
     EXPECT_NEAR(p.hearer.Ball.heard_vel.y, 0, 1e-4);
 
-    RoundTripPair nobody;
+    PassNoticePair nobody;
     ASSERT_TRUE(nobody.sender.ComposePassMessage(message, SMT_Reserved, 0));
     TraceCapture trace;
-    nobody.SayAndHear(message);
+    nobody.Read(message);
     EXPECT_TRUE(trace.Contains("Pass notice from 7 to no teammate (0) dropped"));
     EXPECT_EQ(nobody.Heard(nobody.hearer), Lines{});
     EXPECT_EQ(nobody.hearer.passReceiver, 0);
@@ -279,6 +291,29 @@ TEST(RoundTrip, ThePassNoticesPlaceTheBallAndTheSenderAndRecordThePass)
     EXPECT_TRUE(trace.Contains("Get message::unknown type of message: 4"));
     nobody.hearer.DecodePassMessage(message, SMT_Me, 7, Time(30, 0));
     EXPECT_TRUE(trace.Contains("parse_message::not right type of message:6"));
+}
+
+// Said over the air, a pass notice takes the cycle's one teammate message
+// and is dropped without a word or an effect.
+TEST(RoundTrip, TheHearingDropsThePassNoticesUnread)
+{
+    for (int type : {SMT_Pass, SMT_Reserved}) {
+        SCOPED_TRACE(type);
+        RoundTripPair p;
+        p.sender.PassVelocity = Vector(1.5f, -0.8f);
+        char message[Communicate::kSayMessageRoom] = {};
+        ASSERT_TRUE(p.sender.ComposePassMessage(message, type, 9));
+        p.sender.QueueSayMessage(message);
+        p.sender.CurrentTime = Time(p.cycle + 1, 0);
+        const std::string said = p.Quoted(p.SenderSays());
+        ASSERT_EQ(said, message);
+        TraceCapture trace;
+        p.Hear(said);
+        EXPECT_TRUE(trace.Lines().empty());
+        EXPECT_EQ(p.Heard(p.hearer), Lines{});
+        EXPECT_EQ(p.hearer.passReceiver, 0);
+        EXPECT_EQ(p.hearer.LastHeardTime, Time(p.cycle, 0));
+    }
 }
 
 } // namespace
