@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "behaviour/Experiments.h"
+#include "uncalled/Experiments.h"
 #include "behaviour/GoalieGeometry.h"
 #include "behaviour/GoalieState.h"
 #include "behaviour/PlayPosition.h"

@@ -1,5 +1,5 @@
 // OlderPass: one option per teammate, the choice among them and the kick, and the pass practice.
-#include "onball/OlderPass.h"
+#include "uncalled/OlderPass.h"
 
 #include <algorithm>
 #include <cmath>

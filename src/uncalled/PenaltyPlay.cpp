@@ -1,7 +1,7 @@
 // Experiments: the penalty taker with his look, and the trace of the pass confidences to each teammate.
 #include <cmath>
 
-#include "behaviour/Experiments.h"
+#include "uncalled/Experiments.h"
 #include "behaviour/PlayPosition.h"
 #include "geometry/Intersections.h"
 #include "onball/Actions.h"
