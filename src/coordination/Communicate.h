@@ -42,12 +42,7 @@ public:
     // only their own protocols can fill (5, 7, 9 to 13) and non-types.
     bool ComposeSayMessage(char* text, int type) const;
 
-    // The pass notices: type 9 tells the pass made (ball, its velocity
-    // PassVelocity, me), type 10 the pass meant (ball, me); both name the
-    // receiver. Nothing in the per-cycle play sends them.
-    bool ComposePassMessage(char* text, int type, int receiver) const;
-    void SayPassMessage(int type, int receiver);
-    // The velocity of my last pass, for its notice.
+    // The velocity of my last pass, for the pass notice of the older pass.
     Vector PassVelocity{0, 0};
 
     // ---- Whom to hear and what to say --------------------------------------
@@ -95,8 +90,6 @@ public:
     void DecodeBallWithVelocity(SayCursor& cursor, int sender, const Time& time, const Vector& velocity,
                                 float velConf);
     void UpdateHeardBallConfs(float posConf, float velConf, const Time& time);
-    // A heard pass notice: the ball and the sender as of a cycle ago, and the pass.
-    void DecodePassMessage(char* text, int type, int sender, const Time& time);
 
     // Room of a message buffer: ten symbols and a NUL.
     static constexpr int kSayMessageRoom = kSayMessageSymbols + 1;

@@ -11,8 +11,8 @@ namespace {
 
 // The folders of src/, bottom to top: a file may include headers of its own
 // folder and of the folders below it. Keep in step with the README.
-constexpr std::array<const char*, 10> kOrder = {"utility", "geometry", "config", "worldmodel", "skills",
-                                               "coordination", "runtime", "positioning", "onball", "behaviour"};
+constexpr std::array<const char*, 11> kOrder = {"utility",     "geometry", "config", "worldmodel", "skills",   "coordination",
+                                               "runtime",     "positioning", "onball", "behaviour", "uncalled"};
 
 // The one world-model object, reached from every layer through Mem, whose
 // command operations are how the skills act.

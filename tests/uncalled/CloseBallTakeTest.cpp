@@ -4,6 +4,7 @@
 
 #include "behaviour/DefenseScene.h"
 #include "support/TraceCapture.h"
+#include "uncalled/CloseBallTake.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(CloseBallTakeTest, HisDashGoesFromHimTowardOurGoalLine)
         s.Opponent(9, Vector(-5, 20));
         s.Race(4, 5, c.ball, 9, 0, c.ball);
         TraceCapture trace;
-        EXPECT_TRUE(s.team.CloseBallTake());
+        EXPECT_TRUE(CloseBallTake(s.team));
         EXPECT_TRUE(trace.Contains(std::string("CloseBallTake: ") + c.cycles + "; go to stop pos"));
         EXPECT_EQ(s.QueuedType(), CMD_dash);
     }
