@@ -314,8 +314,9 @@ TEST(RoundTrip, SayingAPassNoticeQueuesItAndNotesIt)
         SayPassMessage(p.sender, c.type, 9);
         EXPECT_TRUE(trace.Contains(c.note));
         EXPECT_EQ(p.sender.SayPending, c.pending);
-        if (c.pending)
+        if (c.pending) {
             EXPECT_EQ(p.sender.PendingMessage[0], CodeToChar(c.type));
+        }
     }
 }
 

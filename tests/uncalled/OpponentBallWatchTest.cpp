@@ -72,7 +72,7 @@ TEST(OpponentBallWatchTest, AStoppedOrKickedBallIsToldWhenAnOpponentHeldIt)
          -1},
         {"a reading three cycles old", {1, 0}, far, 3, {11, 0}, {0, 0}, 1, {11.3f, 0}, {-40, 30}, -1},
         {"the velocity too unsure", {1, 0}, far, 1, {11, 0}, {0, 0}, 0.9f, {11.3f, 0}, {-40, 30}, -1},
-        {"a teammate has it at his feet too", {1, 0}, far, 1, {11, 0}, {0, 0}, 1, {11.3f, 0}, {10.5f, 0.5f}, -1},
+        {"a teammate nearer it than he is", {1, 0}, far, 1, {11, 0}, {0, 0}, 1, {11.3f, 0}, {11.1f, 0}, -1},
         {"nobody of theirs near it", {1, 0}, far, 1, {11, 0}, {0, 0}, 1, far, {-40, 30}, -1},
     };
     for (const Case& c : cases) {
