@@ -5,12 +5,14 @@
 
 #include "coordination/SayMessageType.h"
 #include "skills/ActionInfo.h"
+#include "worldmodel/HeardTeamText.h"
 
 class SayCursor;
 
 // Team messages over the server's say channel: composing and saying them,
-// hearing and decoding a teammate's.
-class Communicate : public ActionInfo {
+// hearing and decoding a teammate's. The hear parser below hands it what a
+// player heard through HeardTeamText.
+class Communicate : public ActionInfo, public HeardTeamText {
 public:
     Communicate();
     ~Communicate() override = default;
@@ -72,7 +74,7 @@ public:
 
     // ---- Hearing -----------------------------------------------------------
     // A heard "(hear" of a player: the text after the time.
-    void ParseHearMessage(const char* text, const Time& time);
+    void ParseHearMessage(const char* text, const Time& time) override;
     // The message from its opening quote on, from teammate `sender`.
     void HearTeammateMessage(const char* text, int sender, const Time& time);
     // The checked message after its type symbol: its whole layout is there.

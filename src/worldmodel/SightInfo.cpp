@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "runtime/Memory.h"
 #include "utility/MyError.h"
 #include "utility/TextScan.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/MessageParser.h"
 #include "worldmodel/ParserCursor.h"
+#include "worldmodel/PositionInfo.h"
 
 namespace {
 
@@ -395,9 +395,8 @@ void HandPlayer(PositionInfo& p, const SeenObject& o, const Time& time, const ch
 
 } // namespace
 
-void SightInfo(const Time& time, const char* text)
+void SightInfo(PositionInfo& p, const Time& time, const char* text)
 {
-    PositionInfo& p = *Mem;
     const bool centreOnly = OnlyCentreFlagLocalises(p);
     float localisationDist = 0;
     bool localised = false;
