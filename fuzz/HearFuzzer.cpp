@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string text = "(hear " + std::to_string(m.CurrentTime.cycle + 1) + " ";
     text.append(reinterpret_cast<const char*>(data), size < kMaxMessageLength / 2 ? size : kMaxMessageLength / 2);
     text += ')';
-    Parse(&text[0]);
+    Parse(*Mem, &text[0]);
     m.UpdateWorldModel();
     return 0;
 }

@@ -33,6 +33,7 @@ Memory& World()
         m.PositionInfo::Initialize();
         m.LastDecisionTime = Time(1, 0);
         Mem = world.get();
+        SetHeardTeamText(world.get());
         ResetMessageParser();
     }
     return *world;
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t length = size < static_cast<size_t>(kMaxMessageLength) ? size : kMaxMessageLength;
     std::memcpy(buffer, data, length);
     buffer[length] = '\0';
-    Parse(buffer);
+    Parse(*Mem, buffer);
     m.NewSight = 0; // a world update used the sight
     return 0;
 }

@@ -19,9 +19,12 @@
 
 namespace {
 
-// What the first decision reads before it looks at anything.
-void StartUp()
+// The first call's loading: what the decision reads before it looks at anything.
+void LoadOnFirstCall()
 {
+    static bool firstCall = true;
+    if (!firstCall)
+        return;
     if (!Actions::Init()) {
         std::fprintf(stderr, "The on-ball decision could not be prepared\n");
         std::fflush(nullptr);
@@ -31,6 +34,17 @@ void StartUp()
     // A damaged weights file is reported by the loader; its kicks are then judged an even chance.
     TheShootPassTables.Load();
     Mem->send_clang_version(Mem->min_clang_ver, Mem->max_clang_ver);
+    firstCall = false;
+}
+
+// The shared analysis that every behaviour of the cycle reads instead of
+// working it out again: who gets to the ball first, the formation, the
+// offside lines.
+void UpdateSharedAnalysis()
+{
+    ThePlayPosition.Fastest();
+    ThePlayPosition.ChooseFormation();
+    Offside();
 }
 
 } // namespace
@@ -38,11 +52,7 @@ void StartUp()
 void behave()
 {
     const CalcTimeLogger timing("behave");
-    static bool firstCall = true;
-    if (firstCall) {
-        StartUp();
-        firstCall = false;
-    }
+    LoadOnFirstCall();
     // The start test runs in play on only; a plan must not outlive it.
     TheScenarioManager.StopOutsidePlayOn();
 
@@ -53,15 +63,15 @@ void behave()
         return;
     }
     TheGameStats.UpdateGameStats();
-    // The shared analysis that every behaviour of the cycle reads.
-    ThePlayPosition.Fastest();
-    ThePlayPosition.ChooseFormation();
-    Offside();
+    UpdateSharedAnalysis();
 
     if (TheSetPlay.InPenaltyMode()) {
         TheSetPlay.ExecuteSetPlay();
         return;
     }
+    // A plan starts inside the main decision's first step, the teammate
+    // prediction (PlayPosition::UpdateTmPredictPos), which tries to start a
+    // scenario before any teammate is predicted or any case is tried.
     if (!MainDecision())
         DefaultNeckAction();
 }

@@ -75,8 +75,6 @@ public:
     Vector BlockAddVector(const Vector& start, const Vector& target, const Vector& me, const Vector& opponent);
     // Nobody of ours but the goalie covers the way from the ball to our goal.
     bool IsILastChance();
-    // The close-range ball take; nothing calls it.
-    bool CloseBallTake();
 
     // ---- Pressing and the close tackle ----
     // The known player of the masks nearest where the ball ends; 0 when none.

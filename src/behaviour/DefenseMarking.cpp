@@ -192,11 +192,13 @@ bool Defense::PassiveCentralDefense(const Vector& p)
     const Vector ball = m.BallAbsolutePosition();
 
     if (me == second || me == nearest || me == FastestTeammate()) {
-        // The wing defender of the ball's flank may take the ball carrier.
+        // The wing defender of the ball's flank may take the ball carrier;
+        // without one, my own mark is all that is left to me.
         bool wingTakes = false;
         const int g = FirstWithRole(kBacks, m.BallFlank());
         if (g == 0) {
             MyError("Have no defender of target wing in PassiveCentralDefense");
+            wingTakes = true;
         } else {
             bool wingOffside = false;
             const int h = SelectWingMarkOpp(g, Vector(p.x, GetHomePosition(g).y), kMarkMargin, wingOffside);

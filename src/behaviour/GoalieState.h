@@ -44,8 +44,6 @@ struct CatchDash {
 CatchDash PlanCatchDash(const Vector& meet);
 // Queues the ball's position and velocity for the teammates.
 void GoalieSayBall(GoalieState& state);
-// The goalie should leave his line to attack the opponent at the ball.
-bool MustDestroyOpponent(GoalieState& state);
 // A ball not seen lately lies within 10 m in our penalty area, off the
 // middle, where a neck turn would show it.
 bool BallUnseenNearInOurArea(const GoalieState& state);

@@ -81,6 +81,7 @@ bool MainDecision()
     Memory& m = *Mem;
     MainDecisionState& s = TheMainDecisionState;
 
+    // Where a plan starts: the teammate prediction first tries to start a scenario.
     ThePlayPosition.UpdateTmPredictPos();
 
     if (m.MyTackleExpires() > 0) {

@@ -30,27 +30,14 @@ public:
     // Makes room in front of a teammate who breaks away with the ball.
     bool CorrectPositionToHelpTmBreakaway(int n);
 
-    // ---- Routines the decision does not use ----
-    bool WingForwardBehavior(int n);
-    bool ForwardPlayInCentralZone(int n);
-    // Moves me off the line from `from` to the most dangerous opponent, to
-    // a point a pass from `from` reaches well; true when it decided.
-    bool open_from_point2point(const Vector& from);
-    // The direction to open in for a pass from `from`, and the point found.
-    bool get_dir_to_open_for_pass(const Vector& from, Vector& target);
-    // Teammate n stands where opening for a pass makes sense.
-    bool CanOpenForPass(int n);
-    bool OpenForPass();
-
-    PositioningDecision decision;
-
-private:
     // For me a step toward the point (true when it sent a command); for a
     // teammate the decision, at full power, and true.
     bool MoveOrPredict(int n, const Vector& target, float angleTolerance, float backDistance, bool stop,
                        const char* reason, float dashPower = kNoPower);
     // A target y two metres inside the touch line, on its own side.
     static float WithinTouchLines(float y);
+
+    PositioningDecision decision;
 };
 
 #endif

@@ -209,4 +209,8 @@ extern SetPlay TheSetPlay;
 // of his free kick.
 float GoalieFreeKickLineX();
 
+// A penalty taker's last resort: a safe kick at `speed` toward whichever
+// post of the goal on line goalX a shot is surer at; `who` opens the trace.
+void PenaltyShootToSaferPost(float goalX, float speed, const char* who);
+
 #endif

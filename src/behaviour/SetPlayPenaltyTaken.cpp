@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "behaviour/Experiments.h"
 #include "behaviour/GoalieGeometry.h"
 #include "behaviour/GoalieState.h"
 #include "behaviour/PlayPosition.h"
@@ -55,6 +54,17 @@ bool CanCatchAtGoalInUse()
 }
 
 } // namespace
+
+void PenaltyShootToSaferPost(float goalX, float speed, const char* who)
+{
+    Memory& m = *Mem;
+    const Vector ball = m.BallAbsolutePosition();
+    int danger = 0;
+    const float c1 = TheActions.shoot_to_point(ball, Vector(goalX, -6.9f), 2 * m.ball_speed_max, danger, m.MyNumber);
+    const float c2 = TheActions.shoot_to_point(ball, Vector(goalX, 6.9f), 2 * m.ball_speed_max, danger, m.MyNumber);
+    m.DebugLog(10, "%s: c1=%.2f; c2= %.2f", who, AsDouble(c1), AsDouble(c2));
+    TheActions.SmartKickToPoint(speed, Vector(goalX, c2 > c1 ? 6.0f : -6.0f), KT_Safe);
+}
 
 bool SetPlay::MyPenaltyTaken()
 {

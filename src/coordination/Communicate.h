@@ -5,12 +5,14 @@
 
 #include "coordination/SayMessageType.h"
 #include "skills/ActionInfo.h"
+#include "worldmodel/HeardTeamText.h"
 
 class SayCursor;
 
 // Team messages over the server's say channel: composing and saying them,
-// hearing and decoding a teammate's.
-class Communicate : public ActionInfo {
+// hearing and decoding a teammate's. The hear parser below hands it what a
+// player heard through HeardTeamText.
+class Communicate : public ActionInfo, public HeardTeamText {
 public:
     Communicate();
     ~Communicate() override = default;
@@ -42,12 +44,7 @@ public:
     // only their own protocols can fill (5, 7, 9 to 13) and non-types.
     bool ComposeSayMessage(char* text, int type) const;
 
-    // The pass notices: type 9 tells the pass made (ball, its velocity
-    // PassVelocity, me), type 10 the pass meant (ball, me); both name the
-    // receiver. Nothing in the per-cycle play sends them.
-    bool ComposePassMessage(char* text, int type, int receiver) const;
-    void SayPassMessage(int type, int receiver);
-    // The velocity of my last pass, for its notice.
+    // The velocity of my last pass, for the pass notice of the older pass.
     Vector PassVelocity{0, 0};
 
     // ---- Whom to hear and what to say --------------------------------------
@@ -77,7 +74,7 @@ public:
 
     // ---- Hearing -----------------------------------------------------------
     // A heard "(hear" of a player: the text after the time.
-    void ParseHearMessage(const char* text, const Time& time);
+    void ParseHearMessage(const char* text, const Time& time) override;
     // The message from its opening quote on, from teammate `sender`.
     void HearTeammateMessage(const char* text, int sender, const Time& time);
     // The checked message after its type symbol: its whole layout is there.
@@ -95,8 +92,6 @@ public:
     void DecodeBallWithVelocity(SayCursor& cursor, int sender, const Time& time, const Vector& velocity,
                                 float velConf);
     void UpdateHeardBallConfs(float posConf, float velConf, const Time& time);
-    // A heard pass notice: the ball and the sender as of a cycle ago, and the pass.
-    void DecodePassMessage(char* text, int type, int sender, const Time& time);
 
     // Room of a message buffer: ten symbols and a NUL.
     static constexpr int kSayMessageRoom = kSayMessageSymbols + 1;

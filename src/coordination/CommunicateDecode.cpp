@@ -82,10 +82,6 @@ void Communicate::DecodeTeammateMessage(char* text, int type, int sender, const 
             scenarios.HearStopScenario();
         DecodeBallWithVelocity(cursor, sender, time);
         return;
-    case SMT_Pass:
-    case SMT_Reserved:
-        DecodePassMessage(text, type, sender, time);
-        return;
     case SMT_ThroughPassBegin: {
         int receiver = 0;
         SayCursor(text) >> receiver;

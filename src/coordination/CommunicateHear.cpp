@@ -96,6 +96,9 @@ void Communicate::HearTeammateMessage(const char* text, int sender, const Time& 
         return;
     }
     LastHeardTime = time;
+    // The pass notices are read by nobody in play.
+    if (type == SMT_Pass || type == SMT_Reserved)
+        return;
     char message[kSayMessageRoom] = {};
     std::memcpy(message, body + 1, static_cast<size_t>(symbols - 1));
     DecodeTeammateMessage(message, type, sender, time);

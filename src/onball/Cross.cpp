@@ -25,9 +25,8 @@ constexpr float kStartLane = 1;
 // A cross line whose ends differ less than this in y never reaches the far wing.
 constexpr float kFlat = 0.001f;
 // A receiver only looks for a point of his own when the ball ends beyond
-// this x and the pass to where he is now is worse than kPassOk.
+// this x and the pass to where he is now is worse than Cross::kPassOk.
 constexpr float kReceiverZone = 36;
-constexpr float kPassOk = 0.5f;
 
 bool TheirGoalieKnown()
 {
@@ -190,7 +189,7 @@ bool Cross::GoToPoint(int n, PositioningDecision& /*decision*/)
     if (n != m.MyNumber)
         return false;
     int opponent = 0;
-    if (PassConfBetweenPoints(end, team.GetTeammatePosition(n), opponent) >= kPassOk) {
+    if (PassConfBetweenPoints(end, team.GetTeammatePosition(n), opponent) >= Cross::kPassOk) {
         m.DebugLog(kDecision, "Cross: conf of pass is ok, so return false");
         return false;
     }
@@ -201,23 +200,4 @@ bool Cross::GoToPoint(int n, PositioningDecision& /*decision*/)
     timer.Stop();
     m.DebugLog(kDecision, "Cross:all points is 0 !!! (time %f)", AsDouble(timer.Elapsed()));
     return false;
-}
-
-void Cross::EvaluateGrid(int n)
-{
-    Memory& m = *Mem;
-    const Vector end = m.BallEndPosition();
-    for (int i = 0; i < kGridRows; ++i) {
-        for (int j = 0; j < kGridColumns; ++j) {
-            const Vector g(static_cast<float>(36 + j), static_cast<float>(-10 + i));
-            float& cell = grid[i][j];
-            cell = 0;
-            if (m.ClosestTeammateTo(g, true) != n)
-                continue;
-            int opponent = 0;
-            cell = PassConfBetweenPoints(end, g, opponent) - kPassOk;
-            if (cell > 0)
-                cell += static_cast<float>(2 - std::abs(i - 10) / 10 - j / 15);
-        }
-    }
 }

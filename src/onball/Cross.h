@@ -35,12 +35,9 @@ public:
     // for a cross, deciding for him into `decision`. The point search finds
     // none, so the answer is false and the decision is left as it was.
     bool GoToPoint(int n, PositioningDecision& decision);
-    // The points 36..50 m up field and -10..9 m across, 1 m apart (row i at
-    // y = -10 + i, column j at x = 36 + j): where teammate n is nearest of us,
-    // how much a pass from the ball's end position there beats an even
-    // chance, raised for the middle rows; 0 elsewhere.
-    void EvaluateGrid(int n);
-
+    // An even chance for a pass: the receiver's test, and the grid's zero.
+    static constexpr float kPassOk = 0.5f;
+    // The grid of points near their goal that EvaluateCrossGrid fills.
     static constexpr int kGridRows = 20;
     static constexpr int kGridColumns = 15;
     std::array<std::array<float, kGridColumns>, kGridRows> grid{};

@@ -49,11 +49,9 @@ public:
     int LeadPoints(const Vector& a, const Vector& b, LeadPointList& out) const;
     void EvaluateLeadPasses();
     void StorePassOption(const PassOption& option);
-    // The same into the B lists, which nothing else fills.
-    void StorePassOptionB(const PassOption& option);
-    // The opponent of Opponents who needs the fewest cycles to the point; 0
-    // and kNever when none gets there.
-    int FastestOpponentTo(const Vector& point, int& cycles) const;
+    // Forward: into their penalty area, or not 4 m behind me.
+    static void StoreForwardOrBackward(const PassOption& option, std::vector<PassOption>& forward,
+                                       std::vector<PassOption>& backward);
     // Where a pass to teammate n should go: his lead point when he stands
     // in their penalty area, else where he is taken to be.
     Vector ReceiverTarget(int n);
@@ -92,6 +90,7 @@ public:
     std::array<InterceptProblem, kTeam> OpponentStates;  // opponent n at n - 1
     std::vector<int> Receivers;
     std::vector<PassOption> ForwardOptions;
+    // Filled only by the older pass's StorePassOptionB.
     std::vector<PassOption> ForwardOptionsB;
     std::vector<PassOption> BackwardOptions;
     std::vector<PassOption> BackwardOptionsB;
@@ -105,9 +104,6 @@ private:
     // The point the receiver's pass aims at: his target plus one cycle of his motion.
     Vector PassAimPoint(int r);
     bool LeadPointWatched(const Vector& a, const Vector& s) const;
-    // Forward: into their penalty area, or not 4 m behind me.
-    static void StoreForwardOrBackward(const PassOption& option, std::vector<PassOption>& forward,
-                                       std::vector<PassOption>& backward);
 
     PassOption working;
     bool decayCached = false;

@@ -236,11 +236,6 @@ void Pass::StorePassOption(const PassOption& option)
     StoreForwardOrBackward(option, ForwardOptions, BackwardOptions);
 }
 
-void Pass::StorePassOptionB(const PassOption& option)
-{
-    StoreForwardOrBackward(option, ForwardOptionsB, BackwardOptionsB);
-}
-
 void Pass::StoreForwardOrBackward(const PassOption& option, std::vector<PassOption>& forward,
                                   std::vector<PassOption>& backward)
 {
@@ -250,20 +245,6 @@ void Pass::StoreForwardOrBackward(const PassOption& option, std::vector<PassOpti
         forward.push_back(option);
     else
         backward.push_back(option);
-}
-
-int Pass::FastestOpponentTo(const Vector& point, int& cycles) const
-{
-    int fastest = 0;
-    cycles = kNever;
-    for (int o : Opponents) {
-        const int c = CyclesToPoint(o, Mem->TheirSide, point);
-        if (c < cycles) {
-            cycles = c;
-            fastest = o;
-        }
-    }
-    return fastest;
 }
 
 void Pass::ChoosePass()

@@ -53,7 +53,7 @@ bool ReceiveWaiting(Memory& m)
         const Time was = m.CurrentTime;
         // Each step of the server, running or stopped, begins with its body sensor.
         const bool bodySensor = strncmp(gReceiveBuffer, "(sense_body ", 12) == 0;
-        Parse(gReceiveBuffer);
+        Parse(m, gReceiveBuffer);
         if (bodySensor || m.CurrentTime != was)
             m.StepOpenedMSec = m.ServerLink->lastArrivalMSec;
     }

@@ -8,4 +8,11 @@ void Memory::Initialize()
     PositionInfo::Initialize();
     ActionInfo::Initialize();
     InitSayBuffers();
+    SetHeardTeamText(this);
+}
+
+Memory::~Memory()
+{
+    if (&TheHeardTeamText() == this)
+        SetHeardTeamText(nullptr);
 }

@@ -9,9 +9,11 @@
 class Memory : public Communicate {
 public:
     Memory() = default;
-    ~Memory() override = default;
+    ~Memory() override;
 
-    // After the init reply: logs and timer, field markers, interception tables, say buffers.
+    // After the init reply: logs and timer, field markers, interception
+    // tables, say buffers, and this object as the hearing of the team's
+    // messages.
     void Initialize();
 
     // Main commands: one per cycle, a later one replaces an earlier.

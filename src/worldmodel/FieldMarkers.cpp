@@ -1,3 +1,4 @@
+// FieldMarkers: where the flags, goals and lines stand; and PositionInfo's set-up, which places them.
 #include "worldmodel/FieldMarkers.h"
 
 #include <algorithm>

@@ -2,11 +2,12 @@
 #include <cctype>
 #include <cstring>
 
-#include "runtime/Memory.h"
 #include "utility/MyError.h"
 #include "utility/TextScan.h"
+#include "worldmodel/HeardTeamText.h"
 #include "worldmodel/MessageParser.h"
 #include "worldmodel/ParserCursor.h"
+#include "worldmodel/PositionInfo.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool TrainerOptionsAllowed(const char* text)
     return true;
 }
 
-void TrainerMessage(Memory& m, const char* text)
+void TrainerMessage(PositionInfo& m, const char* text)
 {
     char options[kMaxMessageLength + 1];
     const std::size_t length = strnlen(text, sizeof(options));
@@ -92,7 +93,7 @@ void TrainerMessage(Memory& m, const char* text)
     m.DebugLog(175, "Incorporated trainer sound");
 }
 
-void OnlineCoachMessage(Memory& m, const char* text)
+void OnlineCoachMessage(PositionInfo& m, const char* text)
 {
     m.DebugLog(10, "RECIEVED FROM ONLINE COACH: %s", text);
     if (std::strncmp(text, "(freeform", 9) != 0 || (text[9] != '\0' && !IsSpace(text[9])))
@@ -117,7 +118,7 @@ void OnlineCoachMessage(Memory& m, const char* text)
     }
 }
 
-void RefereeSound(Memory& m, const char* text)
+void RefereeSound(PositionInfo& m, const char* text)
 {
     const char* cursor = text;
     SkipChars(cursor, 9); // " referee "
@@ -131,7 +132,7 @@ void RefereeSound(Memory& m, const char* text)
     }
 }
 
-void OnlineCoachSound(Memory& m, const char* text)
+void OnlineCoachSound(PositionInfo& m, const char* text)
 {
     const char* cursor = text;
     SkipChars(cursor, 14); // " online_coach_"
@@ -147,9 +148,8 @@ void OnlineCoachSound(Memory& m, const char* text)
 
 } // namespace
 
-void ParseHear(const Time& time, const char* text)
+void ParseHear(PositionInfo& m, const Time& time, const char* text)
 {
-    Memory& m = *Mem;
     if (text[0] == '\0' || text[1] == '\0') {
         MyError("Hear message without a sender");
         return;
@@ -157,6 +157,6 @@ void ParseHear(const Time& time, const char* text)
     switch (text[1]) {
     case 'r': RefereeSound(m, text); break;
     case 'o': OnlineCoachSound(m, text); break;
-    default: m.ParseHearMessage(text, time); break;
+    default: TheHeardTeamText().ParseHearMessage(text, time); break;
     }
 }

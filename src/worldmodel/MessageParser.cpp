@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstring>
 
-#include "runtime/Memory.h"
 #include "utility/MyError.h"
 #include "utility/TextScan.h"
 #include "worldmodel/ParserCursor.h"
+#include "worldmodel/PositionInfo.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ bool CarriesTime(MessageKind kind)
     return kind == MK_See || kind == MK_SenseBody || kind == MK_Hear || kind == MK_Score;
 }
 
-void ParseChangePlayerType(Memory& m, const char* text)
+void ParseChangePlayerType(PositionInfo& m, const char* text)
 {
     const char* cursor = text;
     const int number = ParseInt(cursor);
@@ -87,7 +87,7 @@ void ParseChangePlayerType(Memory& m, const char* text)
     m.SetPlayerType(m.MySide, number, type);
 }
 
-void ParseOkMessage(Memory& m, const char* text)
+void ParseOkMessage(PositionInfo& m, const char* text)
 {
     const char* cursor = text;
     AdvanceToAlpha(cursor); // ok
@@ -110,7 +110,7 @@ void ParseOkMessage(Memory& m, const char* text)
     m.DebugLog(10, "Set clang versions: min=%.0f; max=%.0f", static_cast<double>(low), static_cast<double>(high));
 }
 
-void ParseSensorMessage(Memory& m, MessageKind kind, const char* text)
+void ParseSensorMessage(PositionInfo& m, MessageKind kind, const char* text)
 {
     const char* cursor = text;
     const int cycle = ParseInt(cursor);
@@ -135,19 +135,19 @@ void ParseSensorMessage(Memory& m, MessageKind kind, const char* text)
             m.ClearSeenInfo();
             m.DebugLog(190, "Sight from last cycle lying around -- clearing it");
         }
-        SightInfo(time, cursor);
+        SightInfo(m, time, cursor);
         m.SightGapSteps = time - m.LastSightTime;
         m.LastSightTime = time;
         m.NewSight = 1;
         return;
     case MK_SenseBody:
-        ParseSenseBody(time, cursor);
+        ParseSenseBody(m, time, cursor);
         m.LastSenseTime = time;
         return;
     case MK_Hear:
         if (m.LastDecisionTime.IsZero())
             return;
-        ParseHear(time, cursor);
+        ParseHear(m, time, cursor);
         m.LastHearTime = time;
         return;
     default: // the score: only its time counts
@@ -163,11 +163,10 @@ void ResetMessageParser()
     ResetSightReports();
 }
 
-void Parse(const char* text)
+void Parse(PositionInfo& m, const char* text)
 {
-    if (text == nullptr || Mem == nullptr)
+    if (text == nullptr)
         return;
-    Memory& m = *Mem;
     const MessageKind kind = KindOf(text);
     if (CarriesTime(kind)) {
         ParseSensorMessage(m, kind, text);

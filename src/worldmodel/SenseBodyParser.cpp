@@ -1,11 +1,11 @@
 // The body sensor message.
 #include <cstring>
 
-#include "runtime/Memory.h"
 #include "utility/MyError.h"
 #include "utility/TextScan.h"
 #include "worldmodel/MessageParser.h"
 #include "worldmodel/ParserCursor.h"
+#include "worldmodel/PositionInfo.h"
 
 namespace {
 
@@ -53,9 +53,8 @@ int ReadFocusTarget(const PlayerInfo& p, const char*& cursor)
 
 } // namespace
 
-void ParseSenseBody(const Time& time, const char* text)
+void ParseSenseBody(PositionInfo& p, const Time& time, const char* text)
 {
-    PositionInfo& p = *Mem;
     const char* cursor = text;
     ReadViewMode(p, time, cursor);
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "runtime/Memory.h"
 #include "utility/MyError.h"
 #include "utility/RepeatedReport.h"
 #include "utility/TextScan.h"
 #include "worldmodel/MarkerId.h"
 #include "worldmodel/MessageParser.h"
 #include "worldmodel/ParserCursor.h"
+#include "worldmodel/PositionInfo.h"
 
 namespace {
 
@@ -409,9 +409,8 @@ void ResetSightReports()
     gNumberedWithoutChange.Reset();
 }
 
-void SightInfo(const Time& time, const char* text)
+void SightInfo(PositionInfo& p, const Time& time, const char* text)
 {
-    PositionInfo& p = *Mem;
     const bool centreOnly = OnlyCentreFlagLocalises(p);
     float localisationDist = 0;
     bool localised = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviour/DefenseScene.h"
+#include "support/TempDir.h"
 #include "support/TraceCapture.h"
 
 namespace {
@@ -110,6 +111,26 @@ TEST(DefenseMarkingTest, TheWingDefendersOffsideDoesNotStopMyMarking)
     EXPECT_TRUE(s.team.PassiveCentralDefense(s.Line(4)));
     EXPECT_TRUE(trace.Contains("PassiveCentralDefense: tm 5 must care about ball in this situation"));
     EXPECT_TRUE(trace.Contains("PassiveCentralDefense: must mark opponent 9"));
+}
+
+// With no back on the ball's flank the central defender says so and keeps
+// to his own mark: no standing between ball and mark on the line.
+TEST(DefenseMarkingTest, WithoutAWingBackTheCentralDefenderMarksHisMan)
+{
+    MarkingScene s(4, Vector(-30, 5), Vector(-10, 25));
+    std::string shape = ReadFile(std::string(QV_TEST_DATA) + "/../../team/formations.conf");
+    for (size_t at = shape.find("\n5 D R "); at != std::string::npos; at = shape.find("\n5 D R ", at))
+        shape[at + 5] = 'C';
+    s.Load(shape);
+    ASSERT_EQ(s.team.FirstWithRole(PR_Sweeper | PR_Defender, PS_Right), 0);
+    s.Opponent(9, Vector(-28, 8));
+    s.Race(4, 10, s.m.BallAbsolutePosition(), 11, 5, s.m.BallAbsolutePosition());
+    TraceCapture trace;
+    EXPECT_TRUE(s.team.PassiveCentralDefense(s.Line(4)));
+    EXPECT_TRUE(trace.Contains("Have no defender of target wing in PassiveCentralDefense"));
+    EXPECT_FALSE(trace.Contains("stand between ball and opp"));
+    EXPECT_TRUE(trace.Contains("PassiveCentralDefense: must mark opponent 9"));
+    EXPECT_TRUE(trace.Contains("CentralDefnseMark: try softly mark opp 9"));
 }
 
 TEST(DefenseMarkingTest, MarkOpponentStandsTowardTheBallAndBacksDeepInOurHalf)

@@ -9,6 +9,7 @@
 #include "onball/Actions.h"
 #include "positioning/FormationData.h"
 #include "support/TraceCapture.h"
+#include "uncalled/MustDestroyOpponent.h"
 #include "utility/NumericUtils.h"
 #include "worldmodel/ViewMode.h"
 

@@ -1,5 +1,6 @@
 #include "coordination/SayAlphabet.h"
 #include "coordination/TeamMessageFixture.h"
+#include "uncalled/PassNotices.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct FaultPair : TeamPair {
     {
         char message[Communicate::kSayMessageRoom] = {};
         if (type == SMT_Pass || type == SMT_Reserved) {
-            EXPECT_TRUE(sender.ComposePassMessage(message, type, 9));
+            EXPECT_TRUE(ComposePassMessage(sender, message, type, 9));
             return message;
         }
         SayCursor cursor(message);

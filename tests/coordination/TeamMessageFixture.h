@@ -121,10 +121,11 @@ struct TeamPair {
         sender.InitSayBuffers();
         hearer.InitSayBuffers();
         Mem = &hearer;
+        SetHeardTeamText(&hearer);
         ResetMessageParser();
         hearer.CurrentTime = Time(cycle, 0);
         hearer.LastDecisionTime = Time(cycle, 0);
-        Parse("(score 1 0 0)"); // the first-message step
+        Parse(hearer, "(score 1 0 0)"); // the first-message step
         hearer.CurrentTime = Time(cycle, 0);
         sender.CurrentTime = Time(cycle, 0);
     }
@@ -135,6 +136,7 @@ struct TeamPair {
         SetTeamPlayMessages(nullptr);
         SetThroughPassMessages(nullptr);
         SetScenarioMessages(nullptr);
+        SetHeardTeamText(nullptr);
         Mem = nullptr;
     }
 
@@ -210,7 +212,7 @@ struct TeamPair {
         std::unique_ptr<char[]> copy(new char[text.size() + 1]);
         std::memcpy(copy.get(), text.c_str(), text.size() + 1);
         Mem = &hearer;
-        Parse(copy.get());
+        Parse(hearer, copy.get());
     }
     void Hear(const std::string& message, int from = 7) { HearText("-30 our " + std::to_string(from) + " \"" + message + "\""); }
 

@@ -3,6 +3,7 @@
 
 #include "coordination/SayAlphabet.h"
 #include "coordination/TeamMessageFixture.h"
+#include "uncalled/PassNotices.h"
 
 namespace {
 
@@ -231,18 +232,30 @@ TEST(RoundTrip, ProtocolMessagesReachTheirOwners)
 
 // The pass notices name the receiver and carry the ball (with the pass's
 // velocity for the pass made) and the sender, as of the cycle before they
-// are heard; the hearer records the pass.
+// are read; their reader records the pass. No hearer in play reads them.
+struct PassNoticePair : RoundTripPair {
+    // The notice read in the hearer's next cycle, as the reader is handed it.
+    void Read(const char* message)
+    {
+        ++cycle;
+        hearer.CurrentTime = Time(cycle, 0);
+        char body[Communicate::kSayMessageRoom] = {};
+        std::snprintf(body, sizeof(body), "%s", message + 1);
+        DecodePassMessage(hearer, body, CharToCode(message[0]), 7, Time(cycle, 0));
+    }
+};
+
 TEST(RoundTrip, ThePassNoticesPlaceTheBallAndTheSenderAndRecordThePass)
 {
     for (int type : {SMT_Pass, SMT_Reserved}) {
         SCOPED_TRACE(type);
-        RoundTripPair p;
+        PassNoticePair p;
         p.sender.PassVelocity = Vector(1.5f, -0.8f);
         char message[Communicate::kSayMessageRoom] = {};
-        ASSERT_TRUE(p.sender.ComposePassMessage(message, type, 9));
+        ASSERT_TRUE(ComposePassMessage(p.sender, message, type, 9));
         EXPECT_EQ(std::strlen(message), type == SMT_Pass ? 10u : 8u);
         TraceCapture trace;
-        p.SayAndHear(message);
+        p.Read(message);
         EXPECT_FALSE(trace.Contains("MyError"));
         const BallObject& ball = p.hearer.Ball;
         Lines heard = {"ball (20.0, -8.0) 1.000 d16.4", "l7 (10.0, 5.0) 1.000 d0.0"};
@@ -259,26 +272,75 @@ TEST(RoundTrip, ThePassNoticesPlaceTheBallAndTheSenderAndRecordThePass)
 
     // A velocity beyond the ball's top speed goes out as the top speed; a
     // notice to nobody is dropped; other types are refused both ways.
-    RoundTripPair p;
+    PassNoticePair p;
     p.sender.PassVelocity = Vector(-9, 0);
     char message[Communicate::kSayMessageRoom] = {};
-    ASSERT_TRUE(p.sender.ComposePassMessage(message, SMT_Pass, 9));
-    p.SayAndHear(message);
+    ASSERT_TRUE(ComposePassMessage(p.sender, message, SMT_Pass, 9));
+    p.Read(message);
     EXPECT_NEAR(p.hearer.Ball.heard_vel.x, -p.hearer.ball_speed_max, 1e-4);
     EXPECT_NEAR(p.hearer.Ball.heard_vel.y, 0, 1e-4);
 
-    RoundTripPair nobody;
-    ASSERT_TRUE(nobody.sender.ComposePassMessage(message, SMT_Reserved, 0));
+    PassNoticePair nobody;
+    ASSERT_TRUE(ComposePassMessage(nobody.sender, message, SMT_Reserved, 0));
     TraceCapture trace;
-    nobody.SayAndHear(message);
+    nobody.Read(message);
     EXPECT_TRUE(trace.Contains("Pass notice from 7 to no teammate (0) dropped"));
     EXPECT_EQ(nobody.Heard(nobody.hearer), Lines{});
     EXPECT_EQ(nobody.hearer.passReceiver, 0);
 
-    EXPECT_FALSE(nobody.sender.ComposePassMessage(message, SMT_BallPosVel, 9));
+    EXPECT_FALSE(ComposePassMessage(nobody.sender, message, SMT_BallPosVel, 9));
     EXPECT_TRUE(trace.Contains("Get message::unknown type of message: 4"));
-    nobody.hearer.DecodePassMessage(message, SMT_Me, 7, Time(30, 0));
+    DecodePassMessage(nobody.hearer, message, SMT_Me, 7, Time(30, 0));
     EXPECT_TRUE(trace.Contains("parse_message::not right type of message:6"));
+}
+
+// Saying a notice queues it and notes it said; a type that is no notice
+// queues nothing and leaves the say as it was.
+TEST(RoundTrip, SayingAPassNoticeQueuesItAndNotesIt)
+{
+    const struct {
+        int type;
+        const char* note;
+        bool pending;
+    } cases[] = {
+        {SMT_Pass, "comminucate::have said to 9 about pass decision", true},
+        {SMT_Reserved, "comminucate::have said to 9 about pass intention", true},
+        {SMT_BallPosVel, "say now (say type) unknown say type 4", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        RoundTripPair p;
+        TraceCapture trace;
+        SayPassMessage(p.sender, c.type, 9);
+        EXPECT_TRUE(trace.Contains(c.note));
+        EXPECT_EQ(p.sender.SayPending, c.pending);
+        if (c.pending) {
+            EXPECT_EQ(p.sender.PendingMessage[0], CodeToChar(c.type));
+        }
+    }
+}
+
+// Said over the air, a pass notice takes the cycle's one teammate message
+// and is dropped without a word or an effect.
+TEST(RoundTrip, TheHearingDropsThePassNoticesUnread)
+{
+    for (int type : {SMT_Pass, SMT_Reserved}) {
+        SCOPED_TRACE(type);
+        RoundTripPair p;
+        p.sender.PassVelocity = Vector(1.5f, -0.8f);
+        char message[Communicate::kSayMessageRoom] = {};
+        ASSERT_TRUE(ComposePassMessage(p.sender, message, type, 9));
+        p.sender.QueueSayMessage(message);
+        p.sender.CurrentTime = Time(p.cycle + 1, 0);
+        const std::string said = p.Quoted(p.SenderSays());
+        ASSERT_EQ(said, message);
+        TraceCapture trace;
+        p.Hear(said);
+        EXPECT_TRUE(trace.Lines().empty());
+        EXPECT_EQ(p.Heard(p.hearer), Lines{});
+        EXPECT_EQ(p.hearer.passReceiver, 0);
+        EXPECT_EQ(p.hearer.LastHeardTime, Time(p.cycle, 0));
+    }
 }
 
 } // namespace

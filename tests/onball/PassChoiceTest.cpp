@@ -5,6 +5,7 @@
 
 #include "onball/OnBallWorld.h"
 #include "support/TraceCapture.h"
+#include "uncalled/OlderPass.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(PassChoice, OptionsReceivedLessThan4MetresBehindMeOrInTheirPenaltyAreaAre
         EXPECT_EQ(pass.ForwardOptions.size(), row.forward ? 1u : 0u);
         EXPECT_EQ(pass.BackwardOptions.size(), row.forward ? 0u : 1u);
         // The B lists' writer sorts the same way, into its own lists only.
-        pass.StorePassOptionB(option);
+        StorePassOptionB(pass, option);
         EXPECT_EQ(pass.ForwardOptionsB.size(), row.forward ? 1u : 0u);
         EXPECT_EQ(pass.BackwardOptionsB.size(), row.forward ? 0u : 1u);
         EXPECT_EQ(pass.ForwardOptions.size() + pass.BackwardOptions.size(), 1u);
@@ -169,13 +170,13 @@ TEST_F(PassChoice, OptionsReceivedLessThan4MetresBehindMeOrInTheirPenaltyAreaAre
 TEST_F(PassChoice, TheFastestOpponentToAPointAmongThoseCollected)
 {
     int cycles = 0;
-    EXPECT_EQ(pass.FastestOpponentTo(Vector(10, 0), cycles), 0);
+    EXPECT_EQ(FastestOpponentTo(pass, Vector(10, 0), cycles), 0);
     EXPECT_EQ(cycles, Pass::kNever);
     w.Opponent(3, Vector(20, 0));
     w.Opponent(6, Vector(12, 5));
     w.Mate(7, Vector(9, 0));
     pass.CollectPlayers();
-    EXPECT_EQ(pass.FastestOpponentTo(Vector(10, 0), cycles), 6);
+    EXPECT_EQ(FastestOpponentTo(pass, Vector(10, 0), cycles), 6);
     EXPECT_EQ(cycles, pass.CyclesToPoint(6, m.TheirSide, Vector(10, 0)));
 }
 

@@ -87,18 +87,20 @@ struct ThroughPassRoundTrip : ::testing::Test {
         receiver.Teammate(7, Vector(0, 0));
         receiver.team.fastest = 7;
         ResetMessageParser();
-        Parse("(score 20 0 0)");  // the first-message step
+        Parse(*Mem, "(score 20 0 0)");  // the first-message step
     }
     ~ThroughPassRoundTrip() override
     {
         SetTeammatePrediction(nullptr);
         SetThroughPassMessages(nullptr);
+        SetHeardTeamText(nullptr);
         Mem = nullptr;
     }
 
     static void Act(Player& p)
     {
         Mem = &p.m;
+        SetHeardTeamText(&p.m);
         SetTeammatePrediction(&p.team);
         SetThroughPassMessages(&p.state);
     }
@@ -123,7 +125,7 @@ struct ThroughPassRoundTrip : ::testing::Test {
         std::unique_ptr<char[]> copy(new char[text.size() + 1]);
         std::memcpy(copy.get(), text.c_str(), text.size() + 1);
         hearer.Next();
-        Parse(copy.get());
+        Parse(*Mem, copy.get());
     }
 };
 

@@ -447,7 +447,7 @@ std::string ReplayUpToTheKick()
     bool kickOff = false;
     for (const TraceLine& line : lines) {
         if (line.direction == '<' && line.text.rfind("(init", 0) != 0) {
-            Parse(line.text.c_str());
+            Parse(*Mem, line.text.c_str());
             kickOff = kickOff || line.text == "(hear 0 referee kick_off_l)";
         } else if (line.direction == '>' && kickOff && line.text.rfind("(kick", 0) == 0) {
             return line.text;
@@ -463,6 +463,7 @@ struct KickModelServerTrace : ::testing::Test {
     void SetUp() override
     {
         Mem = &m;
+        SetHeardTeamText(&m);
         ResetMessageParser();
         SetUpPlayer(m, 'l', 2, "Alpha");
     }

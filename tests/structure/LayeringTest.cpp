@@ -11,17 +11,59 @@ namespace {
 
 // The folders of src/, bottom to top: a file may include headers of its own
 // folder and of the folders below it. Keep in step with the README.
-constexpr std::array<const char*, 10> kOrder = {"utility", "geometry", "config", "worldmodel", "skills",
-                                               "coordination", "runtime", "positioning", "onball", "behaviour"};
+constexpr std::array<const char*, 11> kOrder = {"utility", "geometry",    "config", "worldmodel", "skills",  "coordination",
+                                               "runtime", "positioning", "onball", "behaviour",  "uncalled"};
 
-// The one world-model object, reached from every layer through Mem, whose
-// command operations are how the skills act.
-constexpr const char* kAllowedEverywhere = "runtime/Memory.h";
+// The one include that runs up the order: the world-model object, whose
+// process-wide pointer Mem and command operations the skills and the
+// attention choice need below it. Only these files may use it from below.
+constexpr const char* kWorldObject = "runtime/Memory.h";
+const std::vector<std::string> kReachTheWorldObject = {
+    "coordination/CommunicateAttention.cpp",
+    "skills/ActionInfoCloseInterception.cpp",
+    "skills/Dribble.cpp",
+    "skills/DribbleAvoidOpponents.cpp",
+    "skills/DribbleControlling.cpp",
+    "skills/DribbleDispatch.cpp",
+    "skills/DribbleGeometry.h",
+    "skills/DribbleHoldBall.cpp",
+    "skills/DribbleKickToMyself.cpp",
+    "skills/DribbleTargets.cpp",
+    "skills/DribbleTurnWithBall.cpp",
+    "skills/FaceTargets.cpp",
+    "skills/KickBallHandling.cpp",
+    "skills/KickCommand.cpp",
+    "skills/KickModel.cpp",
+    "skills/KickSmartKick.cpp",
+    "skills/MovementBallSkills.cpp",
+    "skills/MovementGetBall.cpp",
+    "skills/MovementGoToPoint.cpp",
+    "skills/MovementOnSides.cpp",
+    "skills/ScanFace.cpp",
+    "skills/SeenCycles.cpp",
+    "skills/StaticBall.cpp",
+    "skills/VisualControl.cpp",
+    "skills/VisualControlAttentionMap.cpp",
+    "skills/VisualControlBallSearch.cpp",
+    "skills/VisualControlLookBehaviours.cpp",
+    "skills/VisualControlLookDirections.cpp",
+    "skills/VisualControlRequestDumps.cpp",
+    "skills/VisualControlRequestResolution.cpp",
+    "skills/VisualControlRequests.cpp",
+    "skills/VisualControlViewCandidates.cpp",
+    "skills/VisualControlViewWidth.cpp",
+    "skills/VisualDecision.cpp",
+};
 
 int Rank(const std::string& folder)
 {
     const auto it = std::find(kOrder.begin(), kOrder.end(), folder);
     return it == kOrder.end() ? -1 : static_cast<int>(it - kOrder.begin());
+}
+
+bool Listed(const std::string& file)
+{
+    return std::find(kReachTheWorldObject.begin(), kReachTheWorldObject.end(), file) != kReachTheWorldObject.end();
 }
 
 // The header named by `#include "folder/..."`, else empty.
@@ -51,7 +93,7 @@ std::vector<std::string> UpwardIncludes(const std::filesystem::path& root)
         const std::filesystem::path relative = std::filesystem::relative(entry.path(), root);
         if (std::distance(relative.begin(), relative.end()) < 2)
             continue;  // the executables' sources stand above every folder
-        const std::string folder = relative.begin()->string();
+        const std::string folder = relative.begin()->generic_string();
         const int own = Rank(folder);
         if (own < 0) {
             found.push_back(relative.string() + ": folder '" + folder + "' is not in the written order");
@@ -61,7 +103,7 @@ std::vector<std::string> UpwardIncludes(const std::filesystem::path& root)
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
             const std::string header = IncludedHeader(line);
-            if (header.empty() || header == kAllowedEverywhere)
+            if (header.empty() || (header == kWorldObject && Listed(relative.generic_string())))
                 continue;
             const int used = Rank(header.substr(0, header.find('/')));
             if (used > own || used < 0)
@@ -79,8 +121,36 @@ TEST(Layering, NoFileIncludesFromAFolderAboveItsOwn)
     for (const std::string& u : upward)
         report += "\n  " + u;
     EXPECT_TRUE(upward.empty()) << "includes against the order utility < geometry < config < worldmodel < skills"
-                                   " < coordination < runtime < positioning < onball < behaviour:"
+                                   " < coordination < runtime < positioning < onball < behaviour < uncalled:"
                                 << report;
+}
+
+// The exemption is exactly the listed files: each of them still reaches
+// the world object, and a file that stops doing so leaves the list.
+TEST(Layering, TheWorldObjectIsReachedFromBelowByTheListedFilesOnly)
+{
+    const std::filesystem::path root(QV_SOURCE_DIR);
+    const int runtime = Rank("runtime");
+    std::vector<std::string> reaching;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::filesystem::path relative = std::filesystem::relative(entry.path(), root);
+        if (std::distance(relative.begin(), relative.end()) < 2 || Rank(relative.begin()->string()) >= runtime)
+            continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            if (IncludedHeader(line) == kWorldObject) {
+                reaching.push_back(relative.generic_string());
+                break;
+            }
+        }
+    }
+    std::sort(reaching.begin(), reaching.end());
+    std::vector<std::string> listed = kReachTheWorldObject;
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(reaching, listed);
 }
 
 TEST(Layering, TheCheckSeesEveryFolder)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/TraceCapture.h"
+#include "worldmodel/HeardTeamText.h"
 #include "worldmodel/ParserTestSupport.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct HearParserTest : ParserFixture {
     void Hear(const std::string& rest)
     {
         const std::string text = "(hear 21 " + rest;
-        Parse(text.c_str());
+        Parse(*Mem, text.c_str());
     }
 };
 
@@ -47,7 +48,7 @@ TEST_F(HearParserTest, RefereeAndPlayers)
 
     for (const char* shortText : {"(hear 21)", "(hear 21", "(hear 21 r", "(hear 21 referee", "(hear 21 o"}) {
         trace.Clear();
-        Parse(shortText);
+        Parse(*Mem, shortText);
         EXPECT_LE(trace.Count("MyError"), 1) << shortText;
     }
 }
@@ -160,6 +161,31 @@ TEST_F(HearParserTest, OnlineCoaches)
     trace.Clear();
     Hear("online_coach_left (freeform \"" + std::string(3000, '(') + "\"))");
     EXPECT_TRUE(trace.Contains("RECIEVED FROM ONLINE COACH"));
+}
+
+// The parser hands a player's words, and only those, to the registered
+// hearing, as they come after the time; with none registered they go nowhere.
+TEST_F(HearParserTest, PlayersWordsGoToTheRegisteredHearing)
+{
+    struct Recording : HeardTeamText {
+        std::vector<std::string> texts;
+        std::vector<Time> times;
+        void ParseHearMessage(const char* text, const Time& time) override
+        {
+            texts.push_back(text);
+            times.push_back(time);
+        }
+    } hearing;
+    SetHeardTeamText(&hearing);
+    Hear("referee play_on)");
+    Hear("online_coach_left (freeform \"(1 2)\"))");
+    Hear("-30 our 3 \"hello\")");
+    Hear("self \"hi\")");
+    SetHeardTeamText(nullptr);
+    Hear("-30 our 4 \"hello\")");
+    EXPECT_EQ(hearing.texts, (std::vector<std::string>{" -30 our 3 \"hello\")", " self \"hi\")"}));
+    EXPECT_EQ(hearing.times, (std::vector<Time>{Time(21, 0), Time(21, 0)}));
+    EXPECT_FALSE(trace.Contains("MyError"));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_F(MessageParserTest, EachHeadReachesItsHandler)
     };
     for (const auto& c : cases) {
         trace.Clear();
-        Parse(c.message);
+        Parse(*Mem, c.message);
         EXPECT_TRUE(c.handled(m)) << c.message;
         EXPECT_FALSE(trace.Contains("unknown message")) << c.message;
     }
@@ -54,7 +54,7 @@ TEST_F(MessageParserTest, WarningsErrorsAndUnknownHeadsAreReportedOnce)
     };
     for (const auto& c : cases) {
         trace.Clear();
-        Parse(c.message);
+        Parse(*Mem, c.message);
         ASSERT_EQ(trace.Lines().size(), 1u) << c.message;
         EXPECT_EQ(trace.Lines()[0].text, c.report);
     }
@@ -62,7 +62,7 @@ TEST_F(MessageParserTest, WarningsErrorsAndUnknownHeadsAreReportedOnce)
     // A long text is cut at the report's width.
     const std::string longWarning = "(warning " + std::string(5000, 'w') + ")";
     trace.Clear();
-    Parse(longWarning.c_str());
+    Parse(*Mem, longWarning.c_str());
     ASSERT_EQ(trace.Lines().size(), 1u);
     EXPECT_LT(trace.Lines()[0].text.size(), 140u);
 }
@@ -70,22 +70,22 @@ TEST_F(MessageParserTest, WarningsErrorsAndUnknownHeadsAreReportedOnce)
 TEST_F(MessageParserTest, HeadsAreToldApartByTheirComparedCharacters)
 {
     // "(sen" is a body sensor, "(see" a sight, "(ser" a server parameter message.
-    Parse("(sense 3 (view_mode high wide))");
+    Parse(*Mem, "(sense 3 (view_mode high wide))");
     EXPECT_EQ(m.CurrentViewWidth, VW_Wide);
-    Parse("(serXXXXXXXXX (goal_width 30))");
+    Parse(*Mem, "(serXXXXXXXXX (goal_width 30))");
     EXPECT_EQ(m.goal_width, 30);
     EXPECT_FALSE(trace.Contains("unknown message"));
 }
 
 TEST_F(MessageParserTest, TheFirstSensorMessageSetsTheClock)
 {
-    Parse("(sense_body 7 (view_mode high normal))");
+    Parse(*Mem, "(sense_body 7 (view_mode high normal))");
     EXPECT_EQ(m.CurrentTime.cycle, 7);
     EXPECT_EQ(m.LastSenseTime, Time(0, 0)); // handed on with no time
     EXPECT_EQ(trace.Count("Parse: FIRST_TIME"), 1);
     EXPECT_EQ(trace.Lines()[0].level, 200);
 
-    Parse("(sense_body 8 (view_mode high normal))");
+    Parse(*Mem, "(sense_body 8 (view_mode high normal))");
     EXPECT_EQ(m.LastSenseTime, Time(8, 0));
     EXPECT_EQ(m.CurrentTime, Time(8, 0));
     EXPECT_EQ(trace.Count("Parse: FIRST_TIME"), 1);
@@ -93,9 +93,9 @@ TEST_F(MessageParserTest, TheFirstSensorMessageSetsTheClock)
 
 TEST_F(MessageParserTest, SightsAndSoundsWaitForTheFirstDecision)
 {
-    Parse("(score 4 0 0)");
-    Parse("(see 5 ((b) 5 6))");
-    Parse("(hear 5 referee play_on)");
+    Parse(*Mem, "(score 4 0 0)");
+    Parse(*Mem, "(see 5 ((b) 5 6))");
+    Parse(*Mem, "(hear 5 referee play_on)");
     EXPECT_EQ(m.CurrentTime, Time(5, 0)); // the clock still runs
     EXPECT_EQ(m.LastSightTime, Time(0, 0));
     EXPECT_EQ(m.NewSight, 0);
@@ -107,17 +107,17 @@ TEST_F(MessageParserTest, SightsAndSoundsWaitForTheFirstDecision)
 TEST_F(MessageParserTest, RepeatedAndUnusedSights)
 {
     StartPlaying(10);
-    Parse("(see 12 ((b) 5 6) ((g l) 1 2))");
+    Parse(*Mem, "(see 12 ((b) 5 6) ((g l) 1 2))");
     EXPECT_EQ(m.SightGapSteps, 12);
     EXPECT_EQ(Described(m), (std::vector<std::string>{"SeeBall(5, 6)", "SeeMarker(0, 1, 2)"}));
 
     // The same time again is a repeated sight.
-    Parse("(see 12 ((b) 7 8) ((b) 9 9))");
+    Parse(*Mem, "(see 12 ((b) 7 8) ((b) 9 9))");
     EXPECT_EQ(Described(m), (std::vector<std::string>{"SeeBall(5, 6)", "SeeMarker(0, 1, 2)"}));
 
     // The first sight was never used: its intake is dropped first.
     trace.Clear();
-    Parse("(see 14 ((b) 7 8))");
+    Parse(*Mem, "(see 14 ((b) 7 8))");
     EXPECT_EQ(trace.Count("Sight from last cycle lying around -- clearing it"), 1);
     EXPECT_EQ(m.SightGapSteps, 2);
     EXPECT_EQ(m.LastSightTime, Time(14, 0));
@@ -130,7 +130,7 @@ TEST_F(MessageParserTest, TimesOutOfRangeAreRefused)
     for (const char* message : {"(see -3 ((b) 1 2))", "(sense_body 1500000000 (view_mode low wide))",
                                 "(hear 2000000000 referee play_on)"}) {
         trace.Clear();
-        Parse(message);
+        Parse(*Mem, message);
         EXPECT_TRUE(trace.Contains("out of range")) << message;
         EXPECT_EQ(m.CurrentTime, Time(10, 0)) << message;
     }
@@ -142,14 +142,14 @@ TEST_F(MessageParserTest, TimesOutOfRangeAreRefused)
 TEST_F(MessageParserTest, ChangePlayerType)
 {
     const std::vector<int> untouched = m.PlayerTypes;
-    Parse("(change_player_type 4)");
+    Parse(*Mem, "(change_player_type 4)");
     EXPECT_EQ(m.PlayerTypes, untouched);
     EXPECT_TRUE(trace.Contains("Opponent 4 has change his type"));
 
-    Parse("(change_player_type 4 2)");
+    Parse(*Mem, "(change_player_type 4 2)");
     EXPECT_EQ(m.PlayerTypes[3], 2);
     EXPECT_TRUE(trace.Contains("Change teammate 4 type to 2"));
-    Parse("(change_player_type 2 5)"); // my own number
+    Parse(*Mem, "(change_player_type 2 5)"); // my own number
     EXPECT_EQ(m.PlayerTypes[1], 5);
 
     const std::vector<int> before = m.PlayerTypes;
@@ -168,7 +168,7 @@ TEST_F(MessageParserTest, ChangePlayerType)
     };
     for (const auto& c : refused) {
         trace.Clear();
-        Parse(c.message);
+        Parse(*Mem, c.message);
         EXPECT_EQ(trace.Count(c.report), 1) << c.message;
     }
     EXPECT_EQ(m.PlayerTypes, before);
@@ -176,15 +176,15 @@ TEST_F(MessageParserTest, ChangePlayerType)
 
 TEST_F(MessageParserTest, OkMessages)
 {
-    Parse("(ok clang (ver 6 9))");
+    Parse(*Mem, "(ok clang (ver 6 9))");
     EXPECT_EQ(m.min_clang_ver, 6);
     EXPECT_EQ(m.max_clang_ver, 9);
     EXPECT_TRUE(trace.Contains("Set clang versions: min=6; max=9"));
 
     trace.Clear();
-    Parse("(ok look 1 2)");
-    Parse("(ok clangs (ver 1 2))");
-    Parse("(ok clang (ver 3");
+    Parse(*Mem, "(ok look 1 2)");
+    Parse(*Mem, "(ok clangs (ver 1 2))");
+    Parse(*Mem, "(ok clang (ver 3");
     EXPECT_EQ(m.min_clang_ver, 6);
     EXPECT_EQ(m.max_clang_ver, 9);
     EXPECT_EQ(trace.Count("ok clang without versions"), 1);

@@ -146,6 +146,7 @@ std::unique_ptr<Memory> FreshWorld()
     SetUpPlayer(*world, 'l', 2, "Alpha");
     world->LastDecisionTime = Time(1, 0);
     Mem = world.get();
+    SetHeardTeamText(world.get());
     ResetMessageParser();
     return world;
 }
@@ -186,7 +187,7 @@ TEST(ParseFuzz, AMillionMutatedRecordedMessages)
                 world = FreshWorld();
             lastInput = mutator.Next();
             std::memcpy(buffer.data(), lastInput.c_str(), lastInput.size() + 1);
-            Parse(buffer.data());
+            Parse(*Mem, buffer.data());
             if (i % 3 == 0)
                 world->NewSight = 0; // a world update used the sight
             broken = BrokenBound(*world);

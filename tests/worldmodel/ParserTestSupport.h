@@ -131,17 +131,22 @@ struct ParserFixture : ::testing::Test {
     void SetUp() override
     {
         Mem = &m;
+        SetHeardTeamText(&m);
         ResetMessageParser();
         SetUpPlayer(m, 'l', 2, "Alpha");
     }
-    void TearDown() override { Mem = nullptr; }
+    void TearDown() override
+    {
+        SetHeardTeamText(nullptr);
+        Mem = nullptr;
+    }
 
     // Past the first message and the first decision, at cycle `cycle`.
     void StartPlaying(int cycle)
     {
         m.CurrentTime = Time(cycle, 0);
         m.LastDecisionTime = Time(cycle, 0);
-        Parse("(score 1 0 0)"); // takes the first-message step
+        Parse(*Mem, "(score 1 0 0)"); // takes the first-message step
         m.CurrentTime = Time(cycle, 0);
     }
 
@@ -153,7 +158,7 @@ struct ParserFixture : ::testing::Test {
         m.ClearSeenInfo();
         m.NewSight = 0;
         const std::string text = "(see " + std::to_string(cycle) + " " + objects + ")";
-        Parse(text.c_str());
+        Parse(*Mem, text.c_str());
         return Described(m);
     }
 };

@@ -20,11 +20,12 @@ struct RecordedSight {
     RecordedSight(const char* file, char side, int number, const char* team, const std::string& head)
     {
         Mem = &m;
+        SetHeardTeamText(&m);
         ResetMessageParser();
         SetUpPlayer(m, side, number, team);
         ::testing::internal::CaptureStdout();
         for (const std::string& message : ServerMessages(file, false)) {
-            Parse(message.c_str());
+            Parse(*Mem, message.c_str());
             if (message.rfind(head, 0) == 0)
                 break;
             if (message.rfind("(sense_body", 0) == 0 && !m.CurrentTime.IsZero()) {

@@ -19,7 +19,7 @@ struct SenseBodyParserTest : ParserFixture {
 
 TEST_F(SenseBodyParserTest, EveryUsedValueByPosition)
 {
-    Parse("(sense_body 50 (view_mode high wide) (stamina 7999.8 0.85) (speed 0.12 -31) (head_angle -10) (kick 1) "
+    Parse(*Mem, "(sense_body 50 (view_mode high wide) (stamina 7999.8 0.85) (speed 0.12 -31) (head_angle -10) (kick 1) "
           "(dash 20) (turn 21) (say 2) (turn_neck 11) (catch 9) (move 3) (change_view 9) (arm (movable 4) "
           "(expires 5) (target 8.6 -52) (count 6)) (focus (target r 7) (count 8)) (tackle (expires 9) (count 10)))");
     EXPECT_EQ(m.LastSenseTime, Time(50, 0));
@@ -60,7 +60,7 @@ TEST_F(SenseBodyParserTest, FocusTargets)
                                     "(arm (movable 0) (expires 0) (target 0 0) (count 0)) (focus (target " +
                                     c.target + ") (count 0)) (tackle (expires 0) (count 0)))";
         m.AttentionTarget = 99;
-        Parse(message.c_str());
+        Parse(*Mem, message.c_str());
         EXPECT_EQ(m.AttentionTarget, c.expected) << c.target;
     }
 }
@@ -83,7 +83,7 @@ TEST_F(SenseBodyParserTest, ViewModes)
         const Time modeTimeBefore = m.ViewModeTime;
         trace.Clear();
         const std::string message = "(sense_body " + std::to_string(++cycle) + " (view_mode " + c.mode + "))";
-        Parse(message.c_str());
+        Parse(*Mem, message.c_str());
         EXPECT_EQ(m.CurrentViewQuality, c.quality) << c.mode;
         EXPECT_EQ(m.CurrentViewWidth, c.width) << c.mode;
         EXPECT_EQ(trace.Contains("Unknown view quality"), c.reported) << c.mode;

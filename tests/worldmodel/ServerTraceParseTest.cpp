@@ -41,11 +41,12 @@ struct Replay {
     Replay(const Recorded& recorded, const std::vector<std::string>& wanted)
     {
         Mem = &m;
+        SetHeardTeamText(&m);
         ResetMessageParser();
         SetUpPlayer(m, recorded.side, recorded.number, recorded.team);
         ::testing::internal::CaptureStdout();
         for (const std::string& message : ServerMessages(recorded.file, false)) {
-            Parse(message.c_str());
+            Parse(*Mem, message.c_str());
             if (message.rfind("(sense_body", 0) == 0 && !m.CurrentTime.IsZero()) {
                 m.LastDecisionTime = m.CurrentTime;
                 m.ClearSeenInfo();

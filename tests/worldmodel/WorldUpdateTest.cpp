@@ -12,7 +12,7 @@ struct WorldUpdateTest : ParserFixture {
     void SeeAt(int cycle, const std::string& objects)
     {
         const std::string text = "(see " + std::to_string(cycle) + " " + objects + ")";
-        Parse(text.c_str());
+        Parse(*Mem, text.c_str());
     }
     void UpdateAt(int cycle)
     {

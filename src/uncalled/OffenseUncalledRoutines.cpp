@@ -1,5 +1,5 @@
-// Offense: the attack support routines that the per-cycle decision does not use.
-#include "behaviour/Offense.h"
+// The attack support routines beside the per-cycle decision, each on the team's offense.
+#include "uncalled/OffenseUncalled.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,33 +96,33 @@ Vector BestWingSpot(const Vector& ball, float x, float sign, float& conf)
 
 }  // namespace
 
-bool Offense::WingForwardBehavior(int n)
+bool WingForwardBehavior(Offense& offense, int n)
 {
-    if (GetPlayerRole(n) != PR_Forward)
+    if (offense.GetPlayerRole(n) != PR_Forward)
         return false;
     const float line = Mem->TheirOffsideLineX - 1;
     if (std::fabs(line - Mem->BallX()) > kWingRunReach)
         return false;
-    if (Mem->breakway() != 0 && fast_attack(n) != 0)
+    if (Mem->breakway() != 0 && offense.fast_attack(n) != 0)
         return true;
-    if (IsMe(n))
+    if (offense.IsMe(n))
         Mem->DebugLog(kDecision, "WingForwardBehavior: breakaway on wing (or we backward of ball),so go fast forward");
-    return MoveOrPredict(n, Vector(line, GetHomePosition(n).y), 10, 0, true,
-                         "breakaway on wing (or we backward of ball),so go fast forward");
+    return offense.MoveOrPredict(n, Vector(line, offense.GetHomePosition(n).y), 10, 0, true,
+                                 "breakaway on wing (or we backward of ball),so go fast forward");
 }
 
-bool Offense::ForwardPlayInCentralZone(int n)
+bool ForwardPlayInCentralZone(Offense& offense, int n)
 {
-    if (GetPlayerRole(n) != PR_Forward)
+    if (offense.GetPlayerRole(n) != PR_Forward)
         return false;
     // Never more than kCentralReach ahead of his home: farther, the
     // formation behind him would be left.
-    const float x = std::min(Mem->TheirOffsideLineX - 1, GetHomePosition(n).x + kCentralReach);
+    const float x = std::min(Mem->TheirOffsideLineX - 1, offense.GetHomePosition(n).x + kCentralReach);
     const float end = Mem->BallEndPosition().y;
     Vector best(x, end);
     float bestDistance = -1;
     for (float offset : kCentralOffsets) {
-        const Vector point(x, WithinTouchLines(end + offset));
+        const Vector point(x, offense.WithinTouchLines(end + offset));
         const float distance = NearestOpponentDistance(point);
         if (distance > bestDistance) {
             bestDistance = distance;
@@ -131,13 +131,13 @@ bool Offense::ForwardPlayInCentralZone(int n)
     }
     if (bestDistance <= kCentralFree)
         return false;
-    if (IsMe(n))
+    if (offense.IsMe(n))
         Mem->DebugLog(kDecision, "ForwardPlayInCentralZone: pos(%.2f,%.2f); dist: %.2f", AsDouble(best.x),
                       AsDouble(best.y), AsDouble(bestDistance));
-    return MoveOrPredict(n, best, 30, 0, false, "go in ForwardPlayInCentralZone");
+    return offense.MoveOrPredict(n, best, 30, 0, false, "go in ForwardPlayInCentralZone");
 }
 
-bool Offense::get_dir_to_open_for_pass(const Vector& from, Vector& target)
+bool get_dir_to_open_for_pass(const Vector& from, Vector& target)
 {
     Memory& m = *Mem;
     const Vector me = m.MyPos();
@@ -174,7 +174,7 @@ bool Offense::get_dir_to_open_for_pass(const Vector& from, Vector& target)
     return true;
 }
 
-bool Offense::open_from_point2point(const Vector& from)
+bool open_from_point2point(Offense& offense, const Vector& from)
 {
     Memory& m = *Mem;
     const Vector me = m.MyPos();
@@ -189,28 +189,28 @@ bool Offense::open_from_point2point(const Vector& from)
     Vector target;
     if (!get_dir_to_open_for_pass(from, target)) {
         m.DebugLog(kDecision, "open_from_point2point: no point to open to, go to home position");
-        GoToHomePosition(MyHome(), kNoPower);
+        offense.GoToHomePosition(offense.MyHome(), Positioning::kNoPower);
         return true;
     }
     m.DebugLog(kDecision, "open_from_point2point: go to pos(%.2f,%.2f)", AsDouble(target.x), AsDouble(target.y));
-    if (!MoveToPos(target, 20, 0, false))
+    if (!offense.MoveToPos(target, 20, 0, false))
         face_only_body_to_ball();
     return true;
 }
 
-bool Offense::CanOpenForPass(int n)
+bool CanOpenForPass(Offense& offense, int n)
 {
-    const int fastest = FastestTeammate();
-    if (fastest == 0 || !TeammateFirstToBall() || GetPlayerRole(fastest) == PR_Goalie)
+    const int fastest = offense.FastestTeammate();
+    if (fastest == 0 || !offense.TeammateFirstToBall() || offense.GetPlayerRole(fastest) == PR_Goalie)
         return false;
-    const Vector at = PlayerPos(n);
+    const Vector at = offense.PlayerPos(n);
     if (Mem->InOwnPenaltyArea(at) || Vector::Distance(at, Mem->MarkerAbsolutePosition(Mem->Roles.MyGoal)) < kOwnGoalClear)
         return false;
-    const float distance = Vector::Distance(at, FastestTeammateInterceptPoint());
+    const float distance = Vector::Distance(at, offense.FastestTeammateInterceptPoint());
     return distance >= kNearInterception && distance <= kFarInterception;
 }
 
-bool Offense::OpenForPass()
+bool OpenForPass()
 {
     Memory& m = *Mem;
     const Vector ball = m.BallAbsolutePosition();

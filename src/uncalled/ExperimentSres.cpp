@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "behaviour/Experiments.h"
+#include "uncalled/Experiments.h"
 #include "runtime/Memory.h"
 #include "skills/ScanFace.h"
 #include "utility/NumericUtils.h"

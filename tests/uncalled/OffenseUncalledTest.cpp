@@ -6,6 +6,7 @@
 
 #include "behaviour/TeamScene.h"
 #include "support/TraceCapture.h"
+#include "uncalled/OffenseUncalled.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(OffenseUncalledTest, AWingForwardRunsToTheLineNearTheBall)
         s.Me(Vector(-10, 0), 100);
         s.Ball(Vector(row.ballX, 10));
         s.Mate(row.n, Vector(25, -20));
-        EXPECT_EQ(ThePlayPosition.WingForwardBehavior(row.n), row.decides);
+        EXPECT_EQ(WingForwardBehavior(ThePlayPosition, row.n), row.decides);
         if (row.decides) {
             ExpectDecision(Vector(39, ThePlayPosition.GetHomePosition(row.n).y), 10,
                            "breakaway on wing (or we backward of ball),so go fast forward");
@@ -83,7 +84,7 @@ TEST(OffenseUncalledTest, OnABreakawayTheFastAttackDecides)
         s.Ball(Vector(35, 0));
         s.Mate(10, breakaway ? Vector(34.7f, 0) : Vector(20, 0));
         ASSERT_EQ(s.m.breakway() != 0, breakaway);
-        EXPECT_TRUE(ThePlayPosition.WingForwardBehavior(9));
+        EXPECT_TRUE(WingForwardBehavior(ThePlayPosition, 9));
         EXPECT_TRUE(s.BodyCommandQueued());
         EXPECT_EQ(s.trace.Contains("fast_attack: new pos"), breakaway);
         EXPECT_EQ(s.trace.Contains("WingForwardBehavior: breakaway on wing"), !breakaway);
@@ -126,7 +127,7 @@ TEST(OffenseUncalledTest, ACentralForwardTakesTheFreestPointOnTheLine)
         int number = 1;
         for (const Vector& o : row.opponents)
             s.Opponent(number++, Vector(x, ball.y) + o);
-        EXPECT_EQ(ThePlayPosition.ForwardPlayInCentralZone(10), row.decides);
+        EXPECT_EQ(ForwardPlayInCentralZone(ThePlayPosition, 10), row.decides);
         if (row.decides) {
             ExpectDecision(Vector(x, ball.y + row.y), 30, "go in ForwardPlayInCentralZone");
         } else {
@@ -145,7 +146,7 @@ TEST(OffenseUncalledTest, ForMeTheCentralPointIsAMove)
         s.Me(Vector(22, 0), 100, 90);
         s.Ball(Vector(20, 3));
         s.Opponent(4, Vector(29, 3));
-        EXPECT_EQ(ThePlayPosition.ForwardPlayInCentralZone(me), forward);
+        EXPECT_EQ(ForwardPlayInCentralZone(ThePlayPosition, me), forward);
         EXPECT_EQ(s.trace.Contains("ForwardPlayInCentralZone: pos(29.00,-7.00); dist: 10.00"), forward);
         EXPECT_EQ(s.BodyCommandQueued(), forward);
         EXPECT_TRUE(Attack::Untouched());
@@ -168,12 +169,12 @@ struct Opening : Attack {
 TEST(OffenseUncalledTest, AGoodLongPassLineIsKept)
 {
     Opening s;
-    EXPECT_TRUE(ThePlayPosition.open_from_point2point(s.from));
+    EXPECT_TRUE(open_from_point2point(ThePlayPosition, s.from));
     EXPECT_TRUE(s.trace.Contains("open_from_point2point: pass from (-10.00,0.00) is good"));
     // Only the body turns to the ball.
     EXPECT_EQ(s.QueuedType(), CMD_turn);
     Vector target;
-    EXPECT_FALSE(ThePlayPosition.get_dir_to_open_for_pass(s.from, target));
+    EXPECT_FALSE(get_dir_to_open_for_pass(s.from, target));
 }
 
 // An opponent on the line, or a passer near me: no point to open to, and
@@ -196,9 +197,9 @@ TEST(OffenseUncalledTest, WithoutAnOpponentToOpenFromIGoHome)
         if (row.opponentOnTheLine)
             s.Opponent(4, Vector(-5, 0.5f));
         Vector target(7, 7);
-        EXPECT_FALSE(ThePlayPosition.get_dir_to_open_for_pass(s.from, target));
+        EXPECT_FALSE(get_dir_to_open_for_pass(s.from, target));
         EXPECT_EQ(target, Vector(7, 7));
-        EXPECT_TRUE(ThePlayPosition.open_from_point2point(s.from));
+        EXPECT_TRUE(open_from_point2point(ThePlayPosition, s.from));
         EXPECT_TRUE(s.trace.Contains("go to home position"));
         EXPECT_FALSE(s.trace.Contains("is good"));
     }
@@ -231,12 +232,12 @@ TEST(OffenseUncalledTest, IOpenAcrossTheLineToTheOpponent)
         s.Me(row.me, 100, 0);
         s.Opponent(4, row.opponent);
         Vector target;
-        ASSERT_TRUE(ThePlayPosition.get_dir_to_open_for_pass(s.from, target));
+        ASSERT_TRUE(get_dir_to_open_for_pass(s.from, target));
         EXPECT_NEAR(target.x, row.target.x, 0.05f);
         EXPECT_NEAR(target.y, row.target.y, 0.05f);
 
         s.trace.Clear();
-        EXPECT_TRUE(ThePlayPosition.open_from_point2point(s.from));
+        EXPECT_TRUE(open_from_point2point(ThePlayPosition, s.from));
         EXPECT_TRUE(s.trace.Contains("open_from_point2point: go to pos("));
         EXPECT_TRUE(s.BodyCommandQueued());
     }
@@ -279,7 +280,7 @@ TEST(OffenseUncalledTest, OpeningForAPassMakesSenseAwayFromOurGoalAndNotTooFar)
         ThePlayPosition.Fastest();
         ASSERT_EQ(ThePlayPosition.FastestTeammate(), row.fastest);
         ASSERT_EQ(ThePlayPosition.FastestTeammateInterceptPoint(), ball + Vector(-0.5f, 0));
-        EXPECT_EQ(ThePlayPosition.CanOpenForPass(10), row.can);
+        EXPECT_EQ(CanOpenForPass(ThePlayPosition, 10), row.can);
     }
 }
 
@@ -290,7 +291,7 @@ TEST(OffenseUncalledTest, NobodyFirstNobodyOpens)
     s.Ball(Vector(0, 10), Vector(0, 0), 0);
     ThePlayPosition.Fastest();
     ASSERT_EQ(ThePlayPosition.FastestTeammate(), 0);
-    EXPECT_FALSE(ThePlayPosition.CanOpenForPass(7));
+    EXPECT_FALSE(CanOpenForPass(ThePlayPosition, 7));
 }
 
 // ---- OpenForPass ----
@@ -321,7 +322,7 @@ TEST(OffenseUncalledTest, OnlyAheadOfTheBallOrOutsidePlayOn)
         WingOpening s;
         s.m.CurrentPlayMode = row.playMode;
         s.Me(Vector(row.myX, 20), 100);
-        EXPECT_EQ(ThePlayPosition.OpenForPass(), row.opens);
+        EXPECT_EQ(OpenForPass(), row.opens);
         EXPECT_EQ(s.trace.Contains("Open for pass: go to (12.10,26.00)"), row.opens);
         EXPECT_EQ(s.QueuedType() != CMD_none, row.opens);
     }
@@ -357,7 +358,7 @@ TEST(OffenseUncalledTest, TheFirstCheckLineWhereIAmTheOneToOpen)
         s.Mate(8, row.ball - Vector(0.5f, 0));
         s.Mate(6, row.other);
         s.Me(row.me, 100, -90);
-        EXPECT_EQ(ThePlayPosition.OpenForPass(), row.opens);
+        EXPECT_EQ(OpenForPass(), row.opens);
         if (row.trace != nullptr) {
             EXPECT_TRUE(s.trace.Contains(std::string("Open for pass: ") + row.trace));
         } else {
@@ -374,7 +375,7 @@ TEST(OffenseUncalledTest, TheWingPointThePassReachesBest)
     WingOpening s;
     s.Me(Vector(12, 20), 100);
     s.Opponent(4, Vector(11.6f, 26));
-    EXPECT_TRUE(ThePlayPosition.OpenForPass());
+    EXPECT_TRUE(OpenForPass());
     EXPECT_TRUE(s.trace.Contains("Open for pass: go to (12.10,25.00) with conf 1.00"));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "onball/OlderPass.h"
+#include "uncalled/OlderPass.h"
 #include "onball/RoleTeammates.h"
 #include "support/TraceCapture.h"
 

@@ -33,6 +33,8 @@ void PlayPosition::UpdateTmPredictPos()
 {
     if (Mem->CurrentPlayMode != PM_PlayOn)
         return;
+    // A plan starts here, before the teammates are predicted: a running
+    // scenario then tells where its players go.
     TheScenarioManager.TryStartScenario();
 
     const bool predict = Mem->BallPositionValid() != 0 && FastestTeammate() == Mem->MyNumber;

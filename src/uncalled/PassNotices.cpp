@@ -1,4 +1,5 @@
-// Communicate: the pass notices (types 9 and 10): written, queued and read.
+#include "uncalled/PassNotices.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,36 +31,50 @@ float VelocityFromSymbol(int symbol, float top)
 
 } // namespace
 
-bool Communicate::ComposePassMessage(char* text, int type, int receiver) const
+bool ComposePassMessage(const Communicate& world, char* text, int type, int receiver)
 {
     if (type != SMT_Pass && type != SMT_Reserved) {
         MyErrorF("Get message::unknown type of message: %.0f", static_cast<double>(type));
         return false;
     }
-    const Vector ball = BallAbsolutePosition();
+    const float top = world.ball_speed_max;
+    const Vector ball = world.BallAbsolutePosition();
     SayCursor cursor(text);
     cursor << type << receiver + kReceiverOffset << TransferXCoor(ball.x) << TransferYCoor(ball.y);
     if (type == SMT_Pass)
-        cursor << VelocitySymbol(PassVelocity.x, ball_speed_max) << VelocitySymbol(PassVelocity.y, ball_speed_max);
-    const Vector me = MyPos();
+        cursor << VelocitySymbol(world.PassVelocity.x, top) << VelocitySymbol(world.PassVelocity.y, top);
+    const Vector me = world.MyPos();
     cursor << TransferXCoor(me.x) << TransferYCoor(me.y);
     return true;
 }
 
-void Communicate::SayPassMessage(int type, int receiver)
+void SayPassMessage(Communicate& world, int type, int receiver)
 {
-    char message[kSayMessageRoom] = {};
-    if (!ComposePassMessage(message, type, receiver)) {
-        DebugLog(100, "say now (say type) unknown say type %.0f", static_cast<double>(type));
-        return;
-    }
-    QueueSayMessage(message);
-    DebugLog(100, type == SMT_Pass ? "comminucate::have said to %.0f about pass decision"
-                                   : "comminucate::have said to %.0f about pass intention",
-             static_cast<double>(receiver));
+    char message[Communicate::kSayMessageRoom] = {};
+    if (ComposePassMessage(world, message, type, receiver))
+        world.QueueSayMessage(message);
+    NotePassMessageSaid(world, type, receiver);
 }
 
-void Communicate::DecodePassMessage(char* text, int type, int sender, const Time& time)
+void NotePassMessageSaid(Communicate& world, int type, int receiver)
+{
+    switch (type) {
+    case SMT_Pass:
+        world.SayPending = true;
+        world.DebugLog(100, "comminucate::have said to %.0f about pass decision", static_cast<double>(receiver));
+        return;
+    case SMT_Reserved:
+        world.SayPending = true;
+        world.DebugLog(100, "comminucate::have said to %.0f about pass intention", static_cast<double>(receiver));
+        return;
+    default:
+        // Nothing of this type was queued: the say stays as it was.
+        world.DebugLog(100, "say now (say type) unknown say type %.0f", static_cast<double>(type));
+        return;
+    }
+}
+
+void DecodePassMessage(Communicate& world, char* text, int type, int sender, const Time& time)
 {
     if (type != SMT_Pass && type != SMT_Reserved) {
         MyErrorF("parse_message::not right type of message:%.0f", static_cast<double>(type));
@@ -69,7 +84,7 @@ void Communicate::DecodePassMessage(char* text, int type, int sender, const Time
     int symbol = 0;
     cursor >> symbol;
     const int receiver = symbol - kReceiverOffset;
-    if (receiver < 1 || receiver > TeamSize()) {
+    if (receiver < 1 || receiver > world.TeamSize()) {
         MyErrorF("Pass notice from %d to no teammate (%d) dropped", sender, receiver);
         return;
     }
@@ -79,7 +94,7 @@ void Communicate::DecodePassMessage(char* text, int type, int sender, const Time
     if (type == SMT_Pass) {
         int vx = 0, vy = 0;
         cursor >> vx >> vy;
-        velocity = Vector(VelocityFromSymbol(vx, ball_speed_max), VelocityFromSymbol(vy, ball_speed_max));
+        velocity = Vector(VelocityFromSymbol(vx, world.ball_speed_max), VelocityFromSymbol(vy, world.ball_speed_max));
     }
     Vector from;
     cursor >> TransferXCoor(&from.x) >> TransferYCoor(&from.y);
@@ -88,9 +103,9 @@ void Communicate::DecodePassMessage(char* text, int type, int sender, const Time
     const Time said = time - 1;
     const float speaker = Vector::Distance(from, ball);
     if (type == SMT_Pass)
-        HearBall(ball.x, ball.y, 1, velocity.x, velocity.y, 1, speaker, said);
+        world.HearBall(ball.x, ball.y, 1, velocity.x, velocity.y, 1, speaker, said);
     else
-        HearBall(ball.x, ball.y, 1, speaker, said);
-    HearPlayer(MySide, sender, from.x, from.y, 1, 0, said);
-    SetPassInfo(receiver, sender, time);
+        world.HearBall(ball.x, ball.y, 1, speaker, said);
+    world.HearPlayer(world.MySide, sender, from.x, from.y, 1, 0, said);
+    world.SetPassInfo(receiver, sender, time);
 }

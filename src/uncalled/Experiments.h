@@ -1,5 +1,5 @@
-#ifndef QUORVANE_BEHAVIOUR_EXPERIMENTS_H
-#define QUORVANE_BEHAVIOUR_EXPERIMENTS_H
+#ifndef QUORVANE_UNCALLED_EXPERIMENTS_H
+#define QUORVANE_UNCALLED_EXPERIMENTS_H
 
 #include <optional>
 #include <string>
@@ -19,9 +19,6 @@
 bool PenaltyPlay();
 // His view and neck: their goalie when the ball is seen well, else the ball.
 void PenaltyPlayLook();
-// A taker's last resort: a safe kick at `speed` toward whichever post of the
-// goal on line goalX a shot is surer at; `who` opens the trace.
-void PenaltyShootToSaferPost(float goalX, float speed, const char* who);
 
 // Number 2 of the left side passes to number 3 through the agreed through
 // pass, number 3 runs for it, the fastest teammate fetches the ball.

@@ -1,8 +1,8 @@
 // Experiments: the penalty taker with his look, and the trace of the pass confidences to each teammate.
 #include <cmath>
 
-#include "behaviour/Experiments.h"
 #include "behaviour/PlayPosition.h"
+#include "behaviour/SetPlay.h"
 #include "geometry/Intersections.h"
 #include "onball/Actions.h"
 #include "onball/MicroKicks.h"
@@ -11,6 +11,7 @@
 #include "skills/Movement.h"
 #include "skills/ScanFace.h"
 #include "skills/VisualDecision.h"
+#include "uncalled/Experiments.h"
 #include "utility/NumericUtils.h"
 #include "worldmodel/PlayMode.h"
 
@@ -80,17 +81,6 @@ bool PenaltyPlay()
     m.DebugLog(10, "PenaltyPlay: nothing to do : shoot at end");
     PenaltyShootToSaferPost(52.5f, 0.9f * m.ball_speed_max, "PenaltyPlay");
     return true;
-}
-
-void PenaltyShootToSaferPost(float goalX, float speed, const char* who)
-{
-    Memory& m = *Mem;
-    const Vector ball = m.BallAbsolutePosition();
-    int danger = 0;
-    const float c1 = TheActions.shoot_to_point(ball, Vector(goalX, -6.9f), 2 * m.ball_speed_max, danger, m.MyNumber);
-    const float c2 = TheActions.shoot_to_point(ball, Vector(goalX, 6.9f), 2 * m.ball_speed_max, danger, m.MyNumber);
-    m.DebugLog(10, "%s: c1=%.2f; c2= %.2f", who, AsDouble(c1), AsDouble(c2));
-    TheActions.SmartKickToPoint(speed, Vector(goalX, c2 > c1 ? 6.0f : -6.0f), KT_Safe);
 }
 
 void PenaltyPlayLook()

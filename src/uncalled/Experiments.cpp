@@ -1,7 +1,7 @@
 // Experiments: the through pass, the interception timing, the dribble count, the walk home, the tackle trials, clearing, lining up and the scenarios.
 #include <cmath>
 
-#include "behaviour/Experiments.h"
+#include "uncalled/Experiments.h"
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
 #include "behaviour/ScenarioManager.h"

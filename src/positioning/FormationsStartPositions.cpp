@@ -1,4 +1,4 @@
-// The formation's start positions for the set plays.
+// Formations: the start positions for the set plays.
 #include <algorithm>
 #include <cmath>
 

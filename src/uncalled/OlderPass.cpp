@@ -1,5 +1,5 @@
 // OlderPass: one option per teammate, the choice among them and the kick, and the pass practice.
-#include "onball/OlderPass.h"
+#include "uncalled/OlderPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,4 +146,25 @@ void PassPractice()
         return;
     }
     scan_field_with_body();
+}
+
+using PassSkills::newPass::Pass;
+
+void StorePassOptionB(Pass& pass, const PassOption& option)
+{
+    Pass::StoreForwardOrBackward(option, pass.ForwardOptionsB, pass.BackwardOptionsB);
+}
+
+int FastestOpponentTo(const Pass& pass, const Vector& point, int& cycles)
+{
+    int fastest = 0;
+    cycles = Pass::kNever;
+    for (int o : pass.Opponents) {
+        const int c = pass.CyclesToPoint(o, Mem->TheirSide, point);
+        if (c < cycles) {
+            cycles = c;
+            fastest = o;
+        }
+    }
+    return fastest;
 }

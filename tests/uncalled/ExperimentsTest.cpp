@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "behaviour/Experiments.h"
+#include "uncalled/Experiments.h"
 #include "behaviour/TeamScene.h"
 #include "onball/Actions.h"
 #include "onball/ShootPassTables.h"

@@ -1,5 +1,5 @@
-#ifndef QUORVANE_ONBALL_OLDERPASS_H
-#define QUORVANE_ONBALL_OLDERPASS_H
+#ifndef QUORVANE_UNCALLED_OLDERPASS_H
+#define QUORVANE_UNCALLED_OLDERPASS_H
 
 #include <array>
 #include <vector>
@@ -95,5 +95,18 @@ private:
 // moving ball at their feet, fetch it when number 2 is the fastest and
 // otherwise face it; all else scans.
 void PassPractice();
+
+namespace PassSkills {
+namespace newPass {
+class Pass;
+}
+}
+
+// The older pass's small helpers on the pass part of the on-ball decision.
+// Into the pass's B lists, sorted forward or backward as its own lists are.
+void StorePassOptionB(PassSkills::newPass::Pass& pass, const PassOption& option);
+// The opponent of the pass's Opponents who needs the fewest cycles to the
+// point; 0 and the pass's kNever when none gets there.
+int FastestOpponentTo(const PassSkills::newPass::Pass& pass, const Vector& point, int& cycles);
 
 #endif

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "onball/OlderPass.h"
+#include "uncalled/OlderPass.h"
 #include "onball/Pass.h"
 #include "onball/TeammatePrediction.h"
 #include "runtime/DrawLog.h"

@@ -1,0 +1,3 @@
+#include "worldmodel/HeardTeamText.h"
+
+void HeardTeamText::ParseHearMessage(const char* /*text*/, const Time& /*time*/) {}
