@@ -181,7 +181,7 @@ TEST_F(SightInfoTest, ASightFullOfNumberedPlayersWithoutChangesPrintsOneLineAndC
         ASSERT_EQ(text.size(), 4009u);
         m.ClearSeenInfo();
         m.NewSight = 0;
-        Parse(text.c_str());
+        Parse(m, text.c_str());
     }
     RepeatedReport::WriteCounts(); // as at shutdown
     const std::string printed = ::testing::internal::GetCapturedStdout();
