@@ -72,14 +72,13 @@ InterceptInfo ActionInfo::CloseBallInterception(float p, int lookahead, const Ve
                 MyErrorF("CloseBallInterception: 1 ahead, neither solution looks good %.2f %.2f",
                          static_cast<double>(off1), static_cast<double>(off2));
         }
-        float q = std::min(maxpower, std::max(minpower, Vector::Distance(m1, s) / MyDashPowerRate()));
-        if (!bodyRay.IsAhead(s))
-            q = -q;
+        const float along = Vector::Distance(m1, s);
+        const float q = DashPowerFor(bodyRay.IsAhead(s) ? along : -along, 1);
         if (Vector::Distance(b1, PredictOwnPositionAfterDashes(1, q, 0)) < MyKickableArea()) {
             r.status = IS_Found;
             r.numCyc = 1;
             r.dashPow = q;
-            r.pos = m1 + VectorFromPolar(q > 0 ? e : -e, body);
+            r.pos = m1 + DashAcceleration(q > 0 ? p : -p, body, 1);
             return r;
         }
     }

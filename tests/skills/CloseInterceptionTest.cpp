@@ -36,7 +36,8 @@ TEST_F(CloseInterception, TheCasesOfTheFirstTwoCycles)
         {"an opponent within 2 of it: dash instead", PM_PlayOn, {0.5f, 0}, {}, 0, true, IS_Found, 1, 2.5f,
          {0.6f, 0}},
         {"1.5 ahead: one full dash", PM_PlayOn, {1.5f, 0}, {}, 0, false, IS_Found, 1, 100, {0.6f, 0}},
-        {"1.5 behind: one full dash backwards", PM_PlayOn, {-1.5f, 0}, {}, 0, false, IS_Found, 1, -100, {-0.6f, 0}},
+        // Backward the server runs a dash at 0.7 of the rate.
+        {"1.5 behind: one full dash backwards", PM_PlayOn, {-1.5f, 0}, {}, 0, false, IS_Found, 1, -100, {-0.42f, 0}},
         {"1.6 to the side: turn, then dash", PM_PlayOn, {0, 1.6f}, {}, 0, false, IS_Found, 2, 100, {0, 0.6f}},
         {"2.2 ahead: two dashes", PM_PlayOn, {2.2f, 0}, {}, 0, false, IS_Found, 2, 100, {0.6f, 0}},
         {"rolling in from 2.2 ahead", PM_PlayOn, {2.2f, 0}, {-1.0f, 0}, 0, false, IS_Found, 1, 100, {0.6f, 0}},
