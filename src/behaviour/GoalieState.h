@@ -28,7 +28,13 @@ void PenaltyBehavior(GoalieState& state, float d, float goalSign);
 void GoalieScan(GoalieState& state);
 // The ball may be caught now: catchable and past the catch ban.
 bool GoalieCanCatchNow(const GoalieState& state);
-void GoalieCatch(GoalieState& state);
+// Sends the catch and stamps the ban when the server can execute it; false
+// (nothing sent, no stamp) when it cannot.
+bool GoalieCatch(GoalieState& state);
+// A catch the server cannot execute now: one turn so that the ball's next
+// position lies within its range. False when even that would not let me
+// catch it next cycle.
+bool TurnForCatch();
 // One dash toward the point where I meet the ball (backward when it lies
 // more than 15 degrees off my body), and the ball's distance from me now
 // and after it.
@@ -37,6 +43,8 @@ struct CatchDash {
     float before = 0;
     float after = 0;
     Vector ballNext{0, 0};
+    // The catch the server could execute after the dash.
+    bool catchableNext = false;
     // Out of easy reach now and within it after the dash: the catch is
     // surer in the next cycle.
     bool Better() const;

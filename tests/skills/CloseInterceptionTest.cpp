@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "skills/InterceptWorld.h"
@@ -103,6 +104,9 @@ TEST_F(CloseInterception, TheGoalieDashesOrTurnsOnlyWhenItCatches)
         {"2.3 to the side: turn to it", {0, 2.3f}, 1, CMD_turn, 90},
         {"3 to the side: out of the two-cycle reach", {0, 3}, 0, CMD_none, 0},
         {"20 ahead: far away", {20, 0}, 0, CMD_none, 0},
+        // A backward dash would bring it within reach behind him, where the
+        // server does not catch: he turns to it instead.
+        {"2 behind: turn to it", {-2, 0}, 1, CMD_turn, 180},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -115,7 +119,7 @@ TEST_F(CloseInterception, TheGoalieDashesOrTurnsOnlyWhenItCatches)
             EXPECT_FLOAT_EQ(m.CurrentCommand->power, row.argument);
         }
         if (row.command == CMD_turn) {
-            EXPECT_NEAR(m.CurrentCommand->angle, row.argument, 0.01f);
+            EXPECT_NEAR(std::fabs(m.CurrentCommand->angle), row.argument, 0.01f);
         }
     }
 }
