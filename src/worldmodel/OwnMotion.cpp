@@ -33,11 +33,12 @@ void StepCopy(const PlayerInfo& me, OwnBodyCopy& copy, float dash, float stamina
 }
 
 // Cycles until the copy is within at_point_buffer of the point: turn while
-// the point lies off the facing (the body, or the back for a backward run),
-// then dash; capped, so that a NaN distance or a power of 0 ends too.
-int CyclesToPoint(const PlayerInfo& me, OwnBodyCopy copy, const Vector& point, float power, bool backward)
+// the point lies more than angleError off the facing (the body, or the back
+// for a backward run), then dash; capped, so that a NaN distance or a power
+// of 0 ends too.
+int CyclesToPoint(const PlayerInfo& me, OwnBodyCopy copy, const Vector& point, float power, float angleError,
+                  bool backward)
 {
-    const float angleError = static_cast<float>(me.max_go_to_point_angle_err);
     const PlayerType type = me.MyPlayerTypeRecord();
     const float facing = backward ? 180.0f : 0.0f;
     const float dashPower = backward ? -std::fabs(power) : power;
@@ -233,12 +234,12 @@ float PlayerInfo::PredictedAngleTo(const Vector& point) const
 
 int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power) const
 {
-    return CyclesToPoint(*this, MyBodyCopy(), point, power, false);
+    return CyclesToPoint(*this, MyBodyCopy(), point, power, static_cast<float>(max_go_to_point_angle_err), false);
 }
 
-int PlayerInfo::PredictedCyclesToPointBackward(const Vector& point, float power) const
+int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power, float angleTolerance, bool backward) const
 {
-    return CyclesToPoint(*this, MyBodyCopy(), point, power, true);
+    return CyclesToPoint(*this, MyBodyCopy(), point, power, angleTolerance, backward);
 }
 
 int PlayerInfo::FullTurnsToAngle(float currentAngle, float speed, float targetAngle) const

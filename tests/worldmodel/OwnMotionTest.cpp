@@ -203,15 +203,21 @@ TEST_F(OwnMotion, BackwardDashesRunAtTheServersBackDashRate)
     EXPECT_NEAR(m.DashPowerFor(-0.9f, 1), -100, 1e-3);
 }
 
-TEST_F(OwnMotion, CyclesToPointBackward)
+TEST_F(OwnMotion, CyclesToPointBackwardOrWithinAnAngle)
 {
     // Backward from rest: 0.42, 1.01, 1.66, 2.35, 3.04, 3.74, 4.44 m.
-    EXPECT_EQ(m.PredictedCyclesToPointBackward(Vector(-5, 0), 100), 7);
-    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-5, 0), 100), 6);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-5, 0), 100, 5, true), 7);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-5, 0), 100, 5, false), 6);
     // A point ahead: the back turned to it first.
-    EXPECT_EQ(m.PredictedCyclesToPointBackward(Vector(5, 0), 100), 8);
-    EXPECT_EQ(m.PredictedCyclesToPointBackward(Vector(-1.5f, 0), 100), 2);
-    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.5f, 0), 100), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(5, 0), 100, 5, true), 8);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.5f, 0), 100, 5, true), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.5f, 0), 100, 5, false), 2);
+
+    // Drifting at 0.02 a turn of 180 falls 16 degrees short: within an angle
+    // of 20 the dash follows, within 5 a second turn.
+    MoveWith(Vector(0.02f, 0));
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.4f, 0), 100, 20, false), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.4f, 0), 100, 5, false), 3);
 }
 
 TEST_F(OwnMotion, CyclesToPointEndAtTheCapWhenThePointIsNeverReached)
