@@ -17,7 +17,10 @@
 
 namespace {
 
-// A shot this far outside a post may still go in, or be worth a save.
+// A shot's line is judged from the ball's estimated velocity, whose
+// direction is a few degrees off (from 20-30 m out, 1-2 m at the goal line),
+// and a ball that passes a post by the goalie's reach more is still his to
+// save: one whose line crosses the goal line this far outside a post counts.
 constexpr float kShotPostMargin = 3;
 
 Line VerticalLine(float x)
@@ -50,15 +53,14 @@ bool IsShoot(const GoalieState& /*state*/, float goalSign)
     const float goalX = -m.pitch_length / 2;
     const Ray ray(ball, velocity);
 
+    // Level with me or nearer the goal line (the frame's x, so that a ball
+    // at the far end is never behind me), the ball needs no crossing of my
+    // line; it is a shot only when it can still reach the goal mouth, a ball
+    // rolling back to the field or along the byline being none.
     Vector crossing;
     bool intercept = ray.IntersectLine(VerticalLine(me.x), crossing);
-    if (std::fabs(me.x) <= std::fabs(ball.x)) {
+    if (ball.x <= me.x)
         intercept = true;
-        if (!ray.IntersectLine(VerticalLine(goalX), crossing)) {
-            m.DebugLog(10, "IsShoot: ball backward to me and go to field, so go to intercept");
-            return true;
-        }
-    }
 
     const PlayPosition& team = ThePlayPosition;
     const int opponent = team.FastestOpponent();
@@ -98,7 +100,7 @@ Vector GetShootInterceptPoint(const GoalieState& /*state*/, float goalSign)
     }
 
     Vector point = me;
-    if (!ray.IntersectLine(VerticalLine(me.x), point) && std::fabs(ball.x) >= std::fabs(me.x)) {
+    if (!ray.IntersectLine(VerticalLine(me.x), point) && ball.x <= me.x) {
         m.DebugLog(10, "Ball is behind me");
         point = Vector(me.x, m.PredictBallPosition(1).y);
     }

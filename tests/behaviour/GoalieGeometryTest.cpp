@@ -30,7 +30,14 @@ TEST(GoalieShotTest, TellsAShotFromABallThatStopsOrMissesOrComesBack)
         {"rolls out before the goal line", {-50, 0}, {-40, 0}, {-0.6f, 0}, 1, false},
         {"3 m outside the post still counts", {-50, 0}, {-40, edge}, {-2.5f, 0}, 1, true},
         {"3.01 m outside does not", {-50, 0}, {-40, edge + 0.01f}, {-2.5f, 0}, 1, false},
-        {"behind me and back to the field", {-45, 0}, {-50, 2}, {1, 0}, 1, true},
+        // Balls that cannot reach the goal mouth are no shots, behind me or not.
+        {"behind me and back to the field", {-45, 0}, {-50, 2}, {1, 0}, 1, false},
+        {"behind me into the goal", {-45, 0}, {-50, 2}, {-1, 0}, 1, true},
+        // The baseline's: at the byline, rolling along it toward the corner.
+        {"along the byline", {-47.2f, -5.5f}, {-51.2f, -26.4f}, {-0.02f, -1.1f}, 1, false},
+        {"along the byline toward the goal, wide of it", {-47.2f, -5.5f}, {-51.2f, -26.4f}, {-0.05f, 1.1f}, 1, false},
+        {"at the far end", {-47, 0}, {48, 2}, {1, 0}, 1, false},
+        {"at the far end, coming back", {-47, 0}, {48, 2}, {-1.5f, 0}, 1, false},
         {"still", {-50, 0}, {-40, 0}, {0, 0}, 1, false},
         {"velocity unknown", {-50, 0}, {-40, 0}, {-2.5f, 0}, 0, false},
     };
