@@ -32,18 +32,18 @@ void StepCopy(const PlayerInfo& me, OwnBodyCopy& copy, float dash, float stamina
     me.StaminaStepAfterDash(copy.stamina, copy.effort, copy.recovery, staminaPower);
 }
 
-// Cycles until the copy is within at_point_buffer of the point: turn while
-// the point lies more than angleError off the facing (the body, or the back
-// for a backward run), then dash; capped, so that a NaN distance or a power
-// of 0 ends too.
+// Cycles until the copy is within `buffer` of the point: turn while the
+// point lies more than angleError off the facing (the body, or the back for
+// a backward run), then dash; capped, so that a NaN distance or a power of 0
+// ends too.
 int CyclesToPoint(const PlayerInfo& me, OwnBodyCopy copy, const Vector& point, float power, float angleError,
-                  bool backward)
+                  bool backward, float buffer)
 {
     const PlayerType type = me.MyPlayerTypeRecord();
     const float facing = backward ? 180.0f : 0.0f;
     const float dashPower = backward ? -std::fabs(power) : power;
     int count = 0;
-    while (!(Vector::Distance(copy.position, point) <= me.at_point_buffer)) {
+    while (!(Vector::Distance(copy.position, point) <= buffer)) {
         if (count >= kMaxCyclesToPoint)
             return kMaxCyclesToPoint;
 
@@ -234,12 +234,14 @@ float PlayerInfo::PredictedAngleTo(const Vector& point) const
 
 int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power) const
 {
-    return CyclesToPoint(*this, MyBodyCopy(), point, power, static_cast<float>(max_go_to_point_angle_err), false);
+    return CyclesToPoint(*this, MyBodyCopy(), point, power, static_cast<float>(max_go_to_point_angle_err), false,
+                         at_point_buffer);
 }
 
-int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power, float angleTolerance, bool backward) const
+int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power, float angleTolerance, bool backward,
+                                       float buffer) const
 {
-    return CyclesToPoint(*this, MyBodyCopy(), point, power, angleTolerance, backward);
+    return CyclesToPoint(*this, MyBodyCopy(), point, power, angleTolerance, backward, buffer);
 }
 
 int PlayerInfo::FullTurnsToAngle(float currentAngle, float speed, float targetAngle) const

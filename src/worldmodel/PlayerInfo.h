@@ -118,10 +118,11 @@ public:
     float PredictedBodyAngle() const;
     float PredictedAngleTo(const Vector& point) const;
     int PredictedCyclesToPoint(const Vector& point, float power) const;
-    // The same turning only while the point lies more than angleTolerance
-    // off the body, or (backward) off the back and dashing backward with
-    // that power's size.
-    int PredictedCyclesToPoint(const Vector& point, float power, float angleTolerance, bool backward) const;
+    // The same until within `buffer` of the point, turning only while it
+    // lies more than angleTolerance off the body, or (backward) off the back
+    // and dashing backward with that power's size.
+    int PredictedCyclesToPoint(const Vector& point, float power, float angleTolerance, bool backward,
+                               float buffer) const;
     int FullTurnsToAngle(float currentAngle, float speed, float targetAngle) const;
     int NumTurnsToAngle(float target, float current, float speed) const;
     bool CanFaceAngleFromBodyWithNeck(float angle) const;

@@ -206,18 +206,26 @@ TEST_F(OwnMotion, BackwardDashesRunAtTheServersBackDashRate)
 TEST_F(OwnMotion, CyclesToPointBackwardOrWithinAnAngle)
 {
     // Backward from rest: 0.42, 1.01, 1.66, 2.35, 3.04, 3.74, 4.44 m.
-    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-5, 0), 100, 5, true), 7);
-    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-5, 0), 100, 5, false), 6);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-5, 0), 100, 5, true, 1), 7);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-5, 0), 100, 5, false, 1), 6);
     // A point ahead: the back turned to it first.
-    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(5, 0), 100, 5, true), 8);
-    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.5f, 0), 100, 5, true), 2);
-    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.5f, 0), 100, 5, false), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(5, 0), 100, 5, true, 1), 8);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.5f, 0), 100, 5, true, 1), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.5f, 0), 100, 5, false, 1), 2);
 
     // Drifting at 0.02 a turn of 180 falls 16 degrees short: within an angle
     // of 20 the dash follows, within 5 a second turn.
     MoveWith(Vector(0.02f, 0));
-    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.4f, 0), 100, 20, false), 2);
-    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.4f, 0), 100, 5, false), 3);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.4f, 0), 100, 20, false, 1), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.4f, 0), 100, 5, false, 1), 3);
+
+    // Within 0.5 m: 1.2 m behind is two backward dashes (0.42, 1.01) but a
+    // turn and two dashes (0.6, 1.44) forward; within 1 m one of each.
+    MoveWith(Vector(0, 0));
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.2f, 0), 100, 20, true, 0.5f), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.2f, 0), 100, 20, false, 0.5f), 3);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.2f, 0), 100, 20, true, 1), 1);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.2f, 0), 100, 20, false, 1), 2);
 }
 
 TEST_F(OwnMotion, CyclesToPointEndAtTheCapWhenThePointIsNeverReached)
