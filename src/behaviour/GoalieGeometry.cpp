@@ -111,7 +111,7 @@ Vector GetShootInterceptPoint(const GoalieState& /*state*/, float goalSign)
     return f(point);
 }
 
-float GetDefndDist(const GoalieState& state, const Vector& ball)
+float GetDefndDist(GoalieState& state, const Vector& ball)
 {
     Memory& m = *Mem;
     float d = state.defend_dist;
@@ -119,9 +119,15 @@ float GetDefndDist(const GoalieState& state, const Vector& ball)
     if (ball.x < -30 && m.MyX() < goalX + d - 1) {
         // Near the line with the ball deep in our half: keep my depth.
         d = m.pitch_length / 2 + m.MyX();
+        // Out of it last cycle for an opponent racing for the ball, he stays
+        // out while that opponent is seen within about 7 cycles (0.9): a
+        // confidence that wavers about 0.97 from sight to sight is no reason
+        // to step back and out again.
+        const bool wasOut = state.out_time == m.CurrentTime - 1 || state.out_time == m.CurrentTime;
+        const float seen = wasOut ? 0.9f : 0.97f;
         const PlayPosition& team = ThePlayPosition;
         const int opponent = team.FastestOpponent();
-        if (team.FastestOpponentCanIntercept() && opponent != 0 && m.OpponentPositionValid(opponent) > 0.97f &&
+        if (team.FastestOpponentCanIntercept() && opponent != 0 && m.OpponentPositionValid(opponent) > seen &&
             team.FastestOpponentCycles() >= 5) {
             const Vector q = team.FastestOpponentInterceptPoint();
             if (std::fabs(m.MyY() - q.y) < 4 || std::fabs(q.y) > 10 || q.x > -25) {
@@ -129,6 +135,7 @@ float GetDefndDist(const GoalieState& state, const Vector& ball)
                            static_cast<double>(q.x), static_cast<double>(q.y),
                            static_cast<double>(m.OpponentPositionValid(opponent)));
                 d = state.defend_dist;
+                state.out_time = m.CurrentTime;
             }
         }
     }
@@ -142,19 +149,28 @@ Vector GetGuardPoint(float d, float goalSign, const Vector& ballPoint)
     const Vector ball = f(ballPoint);
     const float goalX = -m.pitch_length / 2;
     const float halfGoal = m.goal_width / 2;
-    const float x = goalX + d;
-    const Vector a(x, LineFromTwoPoints(ball, Vector(goalX, -halfGoal)).GetY(x));
-    const Vector b(x, LineFromTwoPoints(ball, Vector(goalX, halfGoal)).GetY(x));
-    const float toA = Vector::Distance(a, ball);
-    const float toB = Vector::Distance(b, ball);
-    // A ball on the guard line itself is its own guard point (both
-    // distances 0, which would divide 0 by 0).
-    Vector guard = a;
-    if (toA + toB > 0)
-        guard.y += Vector::Distance(a, b) * toA / (toA + toB);
+    // Q: where the bisector of the angle under which the ball sees the goal
+    // meets the goal line (it divides the mouth as the ball's distances to
+    // the posts). The guard point lies on the bisector, from Q toward the
+    // ball: where it crosses the guard line at d, but never past the ball
+    // (a ball deeper than that line is met between it and the goal) and,
+    // but in their penalty, never beyond a post's y: a wide ball is met
+    // between it and the near post, not in front of the post, where its
+    // shot at the near post would pass behind me.
+    const Vector low(goalX, -halfGoal);
+    const Vector high(goalX, halfGoal);
+    const float toLow = Vector::Distance(ball, low);
+    const float toHigh = Vector::Distance(ball, high);
+    const float share = toLow + toHigh > 0 ? toLow / (toLow + toHigh) : 0.5f;
+    const Vector q(goalX, -halfGoal + m.goal_width * share);
+    const Vector way = ball - q;
+    float t = 1;  // the share of the way from q to the ball
+    if (way.x > d)
+        t = d / way.x;
+    const Vector guard = q + way * t;
     if (std::fabs(guard.y) > halfGoal && m.CurrentPlayMode != PM_TheirPenaltyTaken)
-        guard.y = guard.y < 0 ? -halfGoal : halfGoal;
-    return f(guard);
+        t = (std::copysign(halfGoal, guard.y) - q.y) / way.y;
+    return f(q + way * t);
 }
 
 bool CanIntercept(const GoalieState& state)

@@ -12,6 +12,22 @@ struct GoalieState {
     Time last_catch_time{-1, 0};
     // How far in front of the goal line the goalie stands; never changed.
     float defend_dist = 5.5f;
+    // The last run's way to its point (backward or not) and when it was
+    // chosen: it holds while the other way is not clearly sooner.
+    bool run_backward = false;
+    Time run_time{-1, 0};
+    // When the near corner was last closed, and on which side (+1 or -1):
+    // that holds while the ball stays wide of that post near our area,
+    // whatever the confidences say.
+    Time close_corner_time{-1, 0};
+    float close_corner_side = 0;
+    // The direction along the guard line last faced (+90 or -90) and when.
+    float line_direction = 0;
+    Time line_direction_time{-1, 0};
+    // When he last kept his guard line (near the guard point's x), and when
+    // he last stepped out of his depth for an opponent racing for the ball.
+    Time line_time{-1, 0};
+    Time out_time{-1, 0};
 };
 
 // The one goalie state, from start-up to exit.
