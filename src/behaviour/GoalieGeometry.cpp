@@ -120,17 +120,19 @@ float GetDefndDist(GoalieState& state, const Vector& ball)
         // Near the line with the ball deep in our half: keep my depth.
         d = m.pitch_length / 2 + m.MyX();
         // Out of it last cycle for an opponent racing for the ball, he stays
-        // out while that opponent is seen within about 7 cycles (0.9): a
-        // confidence that wavers about 0.97 from sight to sight is no reason
-        // to step back and out again.
+        // out unless that reason has clearly gone: with the opponent seen
+        // within about 7 cycles (0.9), two cycles nearer and bounds a metre
+        // wider, since each of them wavers from sight to sight.
         const bool wasOut = state.out_time == m.CurrentTime - 1 || state.out_time == m.CurrentTime;
         const float seen = wasOut ? 0.9f : 0.97f;
+        const int least = wasOut ? 3 : 5;
+        const float slack = wasOut ? 1.0f : 0.0f;
         const PlayPosition& team = ThePlayPosition;
         const int opponent = team.FastestOpponent();
         if (team.FastestOpponentCanIntercept() && opponent != 0 && m.OpponentPositionValid(opponent) > seen &&
-            team.FastestOpponentCycles() >= 5) {
+            team.FastestOpponentCycles() >= least) {
             const Vector q = team.FastestOpponentInterceptPoint();
-            if (std::fabs(m.MyY() - q.y) < 4 || std::fabs(q.y) > 10 || q.x > -25) {
+            if (std::fabs(m.MyY() - q.y) < 4 + slack || std::fabs(q.y) > 10 - slack || q.x > -25 - slack) {
                 m.DebugLog(10, "GetDefndDist: think, that can go out of goal OppPoint=(%.2f;%.2f); pos_val=%.2f",
                            static_cast<double>(q.x), static_cast<double>(q.y),
                            static_cast<double>(m.OpponentPositionValid(opponent)));

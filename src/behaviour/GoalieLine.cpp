@@ -225,15 +225,17 @@ LineChoice LineDirectionByTheRules(const Vector& ball, const Vector& guard, floa
     return keepSide;
 }
 
-// Faced last cycle, a direction holds unless the ball (or its end point)
-// lies the other way by more than my catching reach: estimates that waver
-// about the guard point, or about the end point's x of -30 that the first
-// rule reads, turned him about from cycle to cycle.
+// Faced last cycle, a direction holds against a rule that reads the ball
+// (or its end point) the other way by less than my catching reach:
+// estimates that waver about the guard point, or about the end point's x
+// of -30 that the first rule reads, turned him about from cycle to cycle.
+// The side the body itself lies on (after a rest facing the ball's touch
+// line, say) is taken as it is.
 float AlongLineDirection(GoalieState& state, const Vector& ball, const Vector& guard, float goalSign)
 {
     Memory& m = *Mem;
     LineChoice c = LineDirectionByTheRules(ball, guard, goalSign);
-    if (state.line_direction_time == m.CurrentTime - 1 && c.direction != state.line_direction &&
+    if (state.line_direction_time == m.CurrentTime - 1 && c.direction != state.line_direction && c.offset != 0 &&
         std::fabs(c.offset) < m.catchable_area_l) {
         m.DebugLog(10, "DefendGoalLine: keep facing %.0f along the line", static_cast<double>(state.line_direction));
         c.direction = state.line_direction;

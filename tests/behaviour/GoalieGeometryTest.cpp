@@ -168,7 +168,8 @@ TEST(GoalieGuardTest, KeepsItsDepthNearTheLineUnlessAWellSeenOpponentIsFarFromTh
     }
 
     // Out of his depth last cycle for that opponent, he stays out while the
-    // opponent is still seen at 0.95: the confidence wavers from sight to sight.
+    // opponent is still seen at 0.95: the confidence wavers from sight to
+    // sight (and so do the opponent's cycles and point).
     GoalieScene s(Vector(-49.5f, 0));
     s.Ball(Vector(-40, 0));
     s.Opponent(9, Vector(-32, 0));
