@@ -7,6 +7,18 @@
 Positions are turned into our own frame: x grows toward the opponents' goal,
 whichever side we played on. The lines are read from the formation file's
 role column (S and D the back line, M the midfield, F the forwards).
+
+Our goalie's figures come from the server's own logs of the game: the
+commands as the server received them (game.rcl, "Recv TEAM_N:") and the
+positions and counters of each step (game.rcg):
+  - their shots on target (from the game report) and how each ended: a goal,
+    stopped by our goalie (his catch or kick is the next touch), or other;
+  - his catch commands and those outside the server's min/max_catch_angle;
+  - his dashes in play and the backward ones among them ("(dash P 180)");
+  - opposite turns over 45 degrees in consecutive cycles with the ball within
+    20 m of him (turn moments as sent);
+  - the play-on cycles with the ball at x < -20 (our frame) and those in
+    which a ball wide of the posts lay nearer our goal line than he stood.
 """
 import argparse
 import glob
@@ -16,6 +28,16 @@ import re
 import sys
 
 LINES = (("backs", "SD"), ("midfield", "M"), ("forwards", "F"))
+GOALIE_COUNTS = ("shots_on_target_against", "goals_on_target_against", "stopped", "stopped_catch",
+                 "stopped_kick", "catches", "catches_out_of_range", "dashes", "back_dashes", "opposite_turns",
+                 "deep_cycles", "near_post_open")
+PITCH_HALF = 52.5
+STATE_GOALIE = 0x8
+SHOW_RE = re.compile(r"^\(show (\d+) ")
+BALL_RE = re.compile(r"\(\(b\) (\S+) (\S+) (\S+) (\S+)\)")
+PLAYER_RE = re.compile(r"\(\((l|r) (\d+)\) (\d+) (\S+) (\S+) (\S+) (\S+) (\S+) (\S+)[^(]*(?:\([^c][^)]*\) )*\(c ([^)]*)\)")
+RECV_RE = re.compile(r"^(\d+),(\d+)\tRecv (.+)_(\d+): (.*)$")
+COMMAND_RE = re.compile(r"\((dash|turn|catch) ([-\d.e+]+)(?: ([-\d.e+]+))?\)")
 
 
 def roles(formation):
@@ -58,6 +80,141 @@ def figures(summary, side, role_of):
             restarts[key] = (s["taken"], s["cycles_avg"], s["drop_ball"])
     row["restarts"] = restarts
     return row
+
+
+def read_game(rcg):
+    """Steps of the game log: [(time, mode, ball (x, y), {(side, unum): (state, x, y, kick, catch)})],
+    the team names (left, right) and the server parameters."""
+    steps, teams, params = [], (None, None), {}
+    mode = "before_kick_off"
+    with open(rcg, encoding="latin-1") as f:
+        for line in f:
+            if line.startswith("(show "):
+                m, b = SHOW_RE.match(line), BALL_RE.search(line)
+                if not m or not b:
+                    continue
+                players = {}
+                for p in PLAYER_RE.finditer(line):
+                    c = p.group(10).split()
+                    state = int(p.group(4), 16) if p.group(4).startswith("0x") else int(p.group(4))
+                    players[(p.group(1), int(p.group(2)))] = (state, float(p.group(5)), float(p.group(6)),
+                                                              int(c[0]), int(c[3]))
+                steps.append((int(m.group(1)), mode, (float(b.group(1)), float(b.group(2))), players))
+            elif line.startswith("(playmode "):
+                parts = line.strip()[1:-1].split()
+                if len(parts) >= 3:
+                    mode = parts[2]
+            elif line.startswith("(team "):
+                # "null" stands for a team not yet connected
+                parts = line.strip()[1:-1].split()
+                if len(parts) >= 4 and "null" not in parts[2:4]:
+                    teams = (parts[2], parts[3])
+            elif line.startswith("(server_param "):
+                params.update(re.findall(r"\((\w+) ([^()]*)\)", line))
+    return steps, teams, params
+
+
+def read_commands(rcl, team, unum):
+    """{cycle: [(name, first argument, second argument or None)]} of one player, as received."""
+    out = {}
+    prefix = "%s_%d:" % (team, unum)
+    with open(rcl, encoding="latin-1", errors="replace") as f:
+        for line in f:
+            if prefix not in line:
+                continue
+            m = RECV_RE.match(line.rstrip("\n"))
+            if not m or m.group(3) != team or int(m.group(4)) != unum:
+                continue
+            for name, a, b in COMMAND_RE.findall(m.group(5)):
+                out.setdefault(int(m.group(1)), []).append((name, float(a), float(b) if b else None))
+    return out
+
+
+def goalie_figures(dir_, side, shots):
+    """Our goalie's figures of one game (see the module's text); None without the server's logs."""
+    rcg, rcl = os.path.join(dir_, "game.rcg"), os.path.join(dir_, "game.rcl")
+    if not (os.path.exists(rcg) and os.path.exists(rcl)):
+        return None
+    steps, teams, params = read_game(rcg)
+    team = teams[0] if side == "l" else teams[1]
+    keeper = next((u for _, _, _, ps in steps for (s, u), p in ps.items() if s == side and p[0] & STATE_GOALIE), None)
+    if team is None or keeper is None:
+        return None
+    sign = 1 if side == "l" else -1
+    low = float(params.get("min_catch_angle", -90))
+    high = float(params.get("max_catch_angle", 90))
+    half_goal = float(params.get("goal_width", 14.02)) / 2
+    out = dict.fromkeys(GOALIE_COUNTS, 0)
+    by_time = {}
+    for i, st in enumerate(steps):
+        by_time.setdefault(st[0], i)
+    me = (side, keeper)
+
+    # their shots on target: what ended each
+    for shot in shots:
+        if shot["side"] == side or not shot["on_target"]:
+            continue
+        out["shots_on_target_against"] += 1
+        if shot["goal"]:
+            out["goals_on_target_against"] += 1
+            continue
+        i = by_time.get(shot["cycle"])
+        if i is None:
+            continue
+        before = steps[i][3]
+        for t, mode, _, ps in steps[i + 1:]:
+            touched = [w for w, p in ps.items() if w in before and (p[3] > before[w][3] or p[4] > before[w][4])]
+            if me in touched:
+                out["stopped"] += 1
+                out["stopped_catch" if ps[me][4] > before[me][4] else "stopped_kick"] += 1
+                break
+            if touched or mode != "play_on":
+                break
+            before = ps
+
+    commands = read_commands(rcl, team, keeper)
+    play_on = {t for t, mode, _, _ in steps if mode == "play_on"}
+    where = {t: (ball, ps.get(me)) for t, _, ball, ps in steps}
+    for t, cl in commands.items():
+        for name, a, b in cl:
+            if name == "catch":
+                out["catches"] += 1
+                out["catches_out_of_range"] += 1 if a < low or a > high else 0
+            elif name == "dash" and t in play_on:
+                out["dashes"] += 1
+                out["back_dashes"] += 1 if a < 0 or (b is not None and abs(b) > 90) else 0
+    turns = {t: a for t, cl in commands.items() for name, a, _ in cl if name == "turn" and t in play_on}
+    for t, a in turns.items():
+        n = turns.get(t + 1)
+        ball, p = where.get(t, (None, None))
+        if n is None or p is None or abs(a) <= 45 or abs(n) <= 45 or (a > 0) == (n > 0):
+            continue
+        if (ball[0] - p[1]) ** 2 + (ball[1] - p[2]) ** 2 <= 20 * 20:
+            out["opposite_turns"] += 1
+
+    # a ball wide of the posts and nearer our goal line than he stands
+    for t in play_on:
+        ball, p = where[t]
+        if p is None or sign * ball[0] >= -20:
+            continue
+        out["deep_cycles"] += 1
+        if abs(ball[1]) > half_goal and sign * ball[0] < sign * p[1]:
+            out["near_post_open"] += 1
+    return out
+
+
+def goalie_lines(g):
+    if g is None:
+        return
+    share = lambda a, b: fmt(a / b if b else None, True)
+    print("  our goalie: their shots on target %d: goals %d, stopped by him %d (%s; catches %d, kicks %d)" %
+          (g["shots_on_target_against"], g["goals_on_target_against"], g["stopped"],
+           share(g["stopped"], g["shots_on_target_against"]), g["stopped_catch"], g["stopped_kick"]))
+    print("  our goalie: catch commands %d, outside the server's range %d; dashes %d, backward %d (%s)" %
+          (g["catches"], g["catches_out_of_range"], g["dashes"], g["back_dashes"], share(g["back_dashes"], g["dashes"])))
+    print("  our goalie: opposite turns over 45 degrees in consecutive cycles, ball within 20 m: %d; "
+          "ball at x < -20 in %d cycles, wide and deeper than him in %d (%s)" %
+          (g["opposite_turns"], g["deep_cycles"], g["near_post_open"], share(g["near_post_open"], g["deep_cycles"])))
 
 
 def fmt(v, pct=False):
@@ -107,15 +264,21 @@ def main():
         if s is None:
             return 1
         block("game %s" % os.path.basename(a.game.rstrip("/")), figures(s, a.side, role_of))
+        goalie_lines(goalie_figures(a.game, a.side, s.get("shots", [])))
         return 0
     rows = []
+    keepers = []
     for d in sorted(glob.glob(os.path.join(a.total, "game*/")), key=lambda p: int(re.sub(r"\D", "", p) or 0)):
         s = load(d)
         side_file = os.path.join(d, "our-side")
         if s is None or not os.path.exists(side_file):
             continue
         with open(side_file) as f:
-            rows.append(figures(s, f.read().strip(), role_of))
+            side = f.read().strip()
+        rows.append(figures(s, side, role_of))
+        g = goalie_figures(d, side, s.get("shots", []))
+        if g is not None:
+            keepers.append(g)
     if not rows:
         print("no game with a report in %s" % a.total)
         return 1
@@ -142,6 +305,10 @@ def main():
     block("all %d games (sums; shares and positions are averages)" % n, total)
     print("  per game: goal difference %.1f, shots %.1f, passes completed %.1f" %
           ((total["goals_for"] - total["goals_against"]) / n, total["shots"] / n, total["passes_completed"] / n))
+    if keepers:
+        goalie_lines({k: sum(g[k] for g in keepers) for k in GOALIE_COUNTS})
+        print("  our goalie per game: goals against %.1f, opposite turns %.1f (%d games with the server's logs)" %
+              (total["goals_against"] / n, sum(g["opposite_turns"] for g in keepers) / len(keepers), len(keepers)))
     return 0
 
 

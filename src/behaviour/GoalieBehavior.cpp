@@ -18,19 +18,23 @@ namespace {
 
 constexpr float kOwnGoal = 1;
 
-void DefendOwnGoalLine(const GoalieState& state)
+void DefendOwnGoalLine(GoalieState& state)
 {
     DefendGoalLine(state, GetDefndDist(state, Mem->BallAbsolutePosition()), kOwnGoal);
 }
 
 // Catch now, or dash once when the shot comes nearer to my hands next cycle.
-void CatchStep(GoalieState& state, float goalSign, int opponent, bool penalty)
+// A catch the server cannot execute now is never sent: a ball within
+// kicking reach is left to the clear (false), else I turn so that the next
+// cycle's catch is one it can (false when even that would not do).
+bool CatchStep(GoalieState& state, float goalSign, int opponent, bool penalty)
 {
     Memory& m = *Mem;
+    if (!m.AimCatchNow().reaches)
+        return !m.BallKickable(0) && TurnForCatch();
     if (m.BallVelocityValid() < 0.9f || !IsShoot(state, goalSign) ||
         (opponent != 0 && m.OpponentDistanceTo(opponent, m.PredictBallPosition(1)) < 3)) {
-        GoalieCatch(state);
-        return;
+        return GoalieCatch(state);
     }
     const CatchDash dash = PlanCatchDash(GetShootInterceptPoint(state, goalSign));
     const float goalX = m.pitch_length / 2 - 0.5f;
@@ -38,14 +42,14 @@ void CatchStep(GoalieState& state, float goalSign, int opponent, bool penalty)
     if (dash.Better() && inFront) {
         m.DebugLog(10, "Catch will be better in next cycle");
         m.dash(dash.power);
-        return;
+        return true;
     }
     if (penalty)
         m.DebugLog(10, "Second call catch(dist befor=%.2f; after=%.2f)", static_cast<double>(dash.before),
                    static_cast<double>(dash.after));
     else
         m.DebugLog(10, "Second call catch");
-    GoalieCatch(state);
+    return GoalieCatch(state);
 }
 
 void ClearAtMyFeet()
@@ -80,8 +84,8 @@ void PlayOn(GoalieState& state)
     Memory& m = *Mem;
     const PlayPosition& team = ThePlayPosition;
     const int opponent = m.ClosestOpponentToBall();
-    if (GoalieCanCatchNow(state)) {
-        CatchStep(state, kOwnGoal, opponent, false);
+    if (GoalieCanCatchNow(state) && CatchStep(state, kOwnGoal, opponent, false)) {
+        // caught, or on the way to a catch
     } else if (m.BallKickable(0)) {
         ClearAtMyFeet();
     } else if (m.BallVelocityValid() == 0) {
@@ -135,8 +139,8 @@ void PenaltyBehavior(GoalieState& state, float d, float goalSign)
 {
     Memory& m = *Mem;
     const int opponent = m.ClosestOpponentToBall();
-    if (m.GetBall().is_catchable() != 0) {
-        CatchStep(state, goalSign, opponent, true);
+    if (m.GetBall().is_catchable() != 0 && CatchStep(state, goalSign, opponent, true)) {
+        // caught, or on the way to a catch
     } else if (m.BallKickable(0)) {
         ClearAtMyFeet();
     } else if (m.BallVelocityValid() == 0) {

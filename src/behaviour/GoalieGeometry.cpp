@@ -17,7 +17,10 @@
 
 namespace {
 
-// A shot this far outside a post may still go in, or be worth a save.
+// A shot's line is judged from the ball's estimated velocity, whose
+// direction is a few degrees off (from 20-30 m out, 1-2 m at the goal line),
+// and a ball that passes a post by the goalie's reach more is still his to
+// save: one whose line crosses the goal line this far outside a post counts.
 constexpr float kShotPostMargin = 3;
 
 Line VerticalLine(float x)
@@ -50,15 +53,14 @@ bool IsShoot(const GoalieState& /*state*/, float goalSign)
     const float goalX = -m.pitch_length / 2;
     const Ray ray(ball, velocity);
 
+    // Level with me or nearer the goal line (the frame's x, so that a ball
+    // at the far end is never behind me), the ball needs no crossing of my
+    // line; it is a shot only when it can still reach the goal mouth, a ball
+    // rolling back to the field or along the byline being none.
     Vector crossing;
     bool intercept = ray.IntersectLine(VerticalLine(me.x), crossing);
-    if (std::fabs(me.x) <= std::fabs(ball.x)) {
+    if (ball.x <= me.x)
         intercept = true;
-        if (!ray.IntersectLine(VerticalLine(goalX), crossing)) {
-            m.DebugLog(10, "IsShoot: ball backward to me and go to field, so go to intercept");
-            return true;
-        }
-    }
 
     const PlayPosition& team = ThePlayPosition;
     const int opponent = team.FastestOpponent();
@@ -98,7 +100,7 @@ Vector GetShootInterceptPoint(const GoalieState& /*state*/, float goalSign)
     }
 
     Vector point = me;
-    if (!ray.IntersectLine(VerticalLine(me.x), point) && std::fabs(ball.x) >= std::fabs(me.x)) {
+    if (!ray.IntersectLine(VerticalLine(me.x), point) && ball.x <= me.x) {
         m.DebugLog(10, "Ball is behind me");
         point = Vector(me.x, m.PredictBallPosition(1).y);
     }
@@ -109,7 +111,7 @@ Vector GetShootInterceptPoint(const GoalieState& /*state*/, float goalSign)
     return f(point);
 }
 
-float GetDefndDist(const GoalieState& state, const Vector& ball)
+float GetDefndDist(GoalieState& state, const Vector& ball)
 {
     Memory& m = *Mem;
     float d = state.defend_dist;
@@ -117,16 +119,25 @@ float GetDefndDist(const GoalieState& state, const Vector& ball)
     if (ball.x < -30 && m.MyX() < goalX + d - 1) {
         // Near the line with the ball deep in our half: keep my depth.
         d = m.pitch_length / 2 + m.MyX();
+        // Out of it last cycle for an opponent racing for the ball, he stays
+        // out unless that reason has clearly gone: with the opponent seen
+        // within about 7 cycles (0.9), two cycles nearer and bounds a metre
+        // wider, since each of them wavers from sight to sight.
+        const bool wasOut = state.out_time == m.CurrentTime - 1 || state.out_time == m.CurrentTime;
+        const float seen = wasOut ? 0.9f : 0.97f;
+        const int least = wasOut ? 3 : 5;
+        const float slack = wasOut ? 1.0f : 0.0f;
         const PlayPosition& team = ThePlayPosition;
         const int opponent = team.FastestOpponent();
-        if (team.FastestOpponentCanIntercept() && opponent != 0 && m.OpponentPositionValid(opponent) > 0.97f &&
-            team.FastestOpponentCycles() >= 5) {
+        if (team.FastestOpponentCanIntercept() && opponent != 0 && m.OpponentPositionValid(opponent) > seen &&
+            team.FastestOpponentCycles() >= least) {
             const Vector q = team.FastestOpponentInterceptPoint();
-            if (std::fabs(m.MyY() - q.y) < 4 || std::fabs(q.y) > 10 || q.x > -25) {
+            if (std::fabs(m.MyY() - q.y) < 4 + slack || std::fabs(q.y) > 10 - slack || q.x > -25 - slack) {
                 m.DebugLog(10, "GetDefndDist: think, that can go out of goal OppPoint=(%.2f;%.2f); pos_val=%.2f",
                            static_cast<double>(q.x), static_cast<double>(q.y),
                            static_cast<double>(m.OpponentPositionValid(opponent)));
                 d = state.defend_dist;
+                state.out_time = m.CurrentTime;
             }
         }
     }
@@ -140,19 +151,28 @@ Vector GetGuardPoint(float d, float goalSign, const Vector& ballPoint)
     const Vector ball = f(ballPoint);
     const float goalX = -m.pitch_length / 2;
     const float halfGoal = m.goal_width / 2;
-    const float x = goalX + d;
-    const Vector a(x, LineFromTwoPoints(ball, Vector(goalX, -halfGoal)).GetY(x));
-    const Vector b(x, LineFromTwoPoints(ball, Vector(goalX, halfGoal)).GetY(x));
-    const float toA = Vector::Distance(a, ball);
-    const float toB = Vector::Distance(b, ball);
-    // A ball on the guard line itself is its own guard point (both
-    // distances 0, which would divide 0 by 0).
-    Vector guard = a;
-    if (toA + toB > 0)
-        guard.y += Vector::Distance(a, b) * toA / (toA + toB);
+    // Q: where the bisector of the angle under which the ball sees the goal
+    // meets the goal line (it divides the mouth as the ball's distances to
+    // the posts). The guard point lies on the bisector, from Q toward the
+    // ball: where it crosses the guard line at d, but never past the ball
+    // (a ball deeper than that line is met between it and the goal) and,
+    // but in their penalty, never beyond a post's y: a wide ball is met
+    // between it and the near post, not in front of the post, where its
+    // shot at the near post would pass behind me.
+    const Vector low(goalX, -halfGoal);
+    const Vector high(goalX, halfGoal);
+    const float toLow = Vector::Distance(ball, low);
+    const float toHigh = Vector::Distance(ball, high);
+    const float share = toLow + toHigh > 0 ? toLow / (toLow + toHigh) : 0.5f;
+    const Vector q(goalX, -halfGoal + m.goal_width * share);
+    const Vector way = ball - q;
+    float t = 1;  // the share of the way from q to the ball
+    if (way.x > d)
+        t = d / way.x;
+    const Vector guard = q + way * t;
     if (std::fabs(guard.y) > halfGoal && m.CurrentPlayMode != PM_TheirPenaltyTaken)
-        guard.y = guard.y < 0 ? -halfGoal : halfGoal;
-    return f(guard);
+        t = (std::copysign(halfGoal, guard.y) - q.y) / way.y;
+    return f(q + way * t);
 }
 
 bool CanIntercept(const GoalieState& state)

@@ -26,15 +26,21 @@ bool IsShoot(const GoalieState& state, float goalSign);
 // Where I meet the shot; asked only after IsShoot answered true.
 Vector GetShootInterceptPoint(const GoalieState& state, float goalSign);
 // One step to the point on my keeper line, or to the ball.
-void GoToKeeperLinePoint(const GoalieState& state, const Vector& point);
+void GoToKeeperLinePoint(GoalieState& state, const Vector& point);
 // How far in front of the goal line to guard for that ball.
-float GetDefndDist(const GoalieState& state, const Vector& ball);
+float GetDefndDist(GoalieState& state, const Vector& ball);
 // The point of the guard line at d where the ball's view of the goal is halved.
 Vector GetGuardPoint(float d, float goalSign, const Vector& ball);
 // The near corner must be closed; may replace ball by its end position.
 bool DangerForCloseCorner(const GoalieState& state, Vector& ball, float d, float goalSign);
+// Run to the point backward: only where that gets there (within the
+// movement steps' arrival distance) sooner than turning and running
+// forward, each turning while the point lies more than angleTolerance off
+// the way it runs. Made in the last cycle, the choice holds unless the other
+// way is sooner by more than a cycle.
+bool RunBackward(GoalieState& state, const Vector& target, float angleTolerance);
 // One step on the guard line at d, or to the near corner.
-void DefendGoalLine(const GoalieState& state, float d, float goalSign);
+void DefendGoalLine(GoalieState& state, float d, float goalSign);
 // I may run out of goal for the ball.
 bool CanIntercept(const GoalieState& state);
 // A cheap point to meet the ball at, for penalties.

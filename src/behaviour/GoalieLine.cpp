@@ -23,15 +23,43 @@ float GoalLineDistance()
     return std::fabs(-Mem->pitch_length / 2 - Mem->MyX());
 }
 
-// Both at or above zero, or both below it.
-bool SameSign(float a, float b)
+// To the point, backward where that is sooner (RunBackward), with the
+// traces of the two ways. Forward he never steps back: the choice is made.
+void RunTo(GoalieState& state, const Vector& target, float angleTolerance, const char* forward, const char* backward,
+           int level)
 {
-    return (a >= 0) == (b >= 0);
+    Memory& m = *Mem;
+    PlayPosition& team = ThePlayPosition;
+    if (RunBackward(state, target, angleTolerance)) {
+        m.DebugLog(level, "%s", backward);
+        team.MoveBackToPos(target, angleTolerance, kComputedPower);
+    } else {
+        m.DebugLog(level, "%s", forward);
+        team.MoveToPos(target, angleTolerance, -1, true);
+    }
 }
 
 } // namespace
 
-void GoToKeeperLinePoint(const GoalieState& state, const Vector& point)
+bool RunBackward(GoalieState& state, const Vector& target, float angleTolerance)
+{
+    Memory& m = *Mem;
+    // Reached where the movement steps stop: a metre is one dash, too coarse
+    // to tell the ways apart near the point.
+    const float reached = ThePlayPosition.at_target_buffer;
+    const int forward = m.PredictedCyclesToPoint(target, m.maxpower, angleTolerance, false, reached);
+    const int backward = m.PredictedCyclesToPoint(target, m.maxpower, angleTolerance, true, reached);
+    bool back = backward < forward;
+    if (state.run_time == m.CurrentTime - 1 || state.run_time == m.CurrentTime)
+        back = state.run_backward ? forward + 1 >= backward : backward + 1 < forward;
+    m.DebugLog(50, "RunBackward: %d cycles forward, %d backward: %s", forward, backward,
+               back ? "backward" : "forward");
+    state.run_backward = back;
+    state.run_time = m.CurrentTime;
+    return back;
+}
+
+void GoToKeeperLinePoint(GoalieState& state, const Vector& point)
 {
     Memory& m = *Mem;
     if (m.GoalieCloseBallInterception(m.BallAbsolutePosition(), m.BallAbsoluteVelocity()) != 0)
@@ -55,13 +83,8 @@ void GoToKeeperLinePoint(const GoalieState& state, const Vector& point)
     // Every step counts on the way to a shot: no stamina saving.
     PlayPosition& team = ThePlayPosition;
     team.SetSaveStamina(false);
-    if (SameSign(m.AbsoluteAngleTo(point), m.MyBodyAng())) {
-        m.DebugLog(10, "move forward to intersection point keeperline");
-        team.MoveToPos(point, 20, m.goal_width, true);
-    } else {
-        m.DebugLog(10, "move backward to intersection point keeperline");
-        team.MoveBackToPos(point, 20, kComputedPower);
-    }
+    RunTo(state, point, 20, "move forward to intersection point keeperline",
+          "move backward to intersection point keeperline", 10);
     team.SetSaveStamina(true);
 }
 
@@ -128,10 +151,21 @@ bool DangerForCloseCorner(const GoalieState& state, Vector& ballPoint, float d, 
 
 namespace {
 
-void CloseNearCorner(const Vector& ballPoint, const Vector& guardPoint, float goalSign)
+// The near corner on that side (+1 or -1) is still at stake: the ball is
+// wide of that post in or near our penalty area (within its depth, up to
+// 3 m beyond its side).
+bool NearCornerAtStake(const Vector& ballPoint, float side, float goalSign)
+{
+    const Memory& m = *Mem;
+    const Vector ball = GoalFrame{goalSign}(ballPoint);
+    const float width = std::fabs(ball.y);
+    return ball.x <= -m.pitch_length / 2 + m.penalty_area_length && width > m.goal_width / 2 &&
+           width <= m.penalty_area_width / 2 + 3 && (ball.y > 0) == (side > 0);
+}
+
+void CloseNearCorner(GoalieState& state, const Vector& ballPoint, const Vector& guardPoint, float goalSign)
 {
     Memory& m = *Mem;
-    PlayPosition& team = ThePlayPosition;
     const GoalFrame f{goalSign};
     const Vector ball = f(ballPoint);
     const float goalX = -m.pitch_length / 2;
@@ -140,47 +174,80 @@ void CloseNearCorner(const Vector& ballPoint, const Vector& guardPoint, float go
     const float cornerY = ball.y >= 0 ? halfGoal : -halfGoal;
     const float x0 = goalX + m.goal_area_length / 2;
     const float gx = f(guardPoint).x;
-    const Vector target = f(Vector(std::clamp(toPost.GetX(cornerY), std::min(x0, gx), std::max(x0, gx)), cornerY));
+    // A ball deeper than the corner point is met on its way to the goal,
+    // at the guard point, not beside it at the post.
+    const Vector target = ball.x < x0 ? guardPoint
+                                      : f(Vector(std::clamp(toPost.GetX(cornerY), std::min(x0, gx), std::max(x0, gx)),
+                                                 cornerY));
 
-    if (m.DistanceTo(target) < 0.3f) {
+    if (m.DistanceTo(target) < 0.3f)
         face_only_body_to_point(m.MyX(), m.BallY() > 0 ? m.pitch_width : -m.pitch_width);
-    } else if (f(target).x < f(m.MyPos()).x && AngleDiff(m.MyBodyAng(), m.AbsoluteAngleTo(target)) > 60) {
-        m.DebugLog(10, "move backward to close corner");
-        team.MoveBackToPos(target, 20, kComputedPower);
-    } else {
-        m.DebugLog(10, "move forward to close corner");
-        team.MoveToPos(target, 20, m.goal_width, true);
-    }
+    else
+        RunTo(state, target, 20, "move forward to close corner", "move backward to close corner", 10);
 }
 
-// The direction along the guard line to face: +90 or -90.
-float AlongLineDirection(const Vector& ball, const Vector& guard, float goalSign)
+// The direction along the guard line to face, +90 or -90, and how far the
+// ball (or its end point) lies that way from the guard point, which calls
+// for it (0 when the body's side is kept).
+struct LineChoice {
+    float direction;
+    float offset;
+};
+
+LineChoice LineDirectionByTheRules(const Vector& ball, const Vector& guard, float goalSign)
 {
     Memory& m = *Mem;
     const GoalFrame f{goalSign};
     const PlayPosition& team = ThePlayPosition;
     const Vector end = f(m.BallEndPosition());
     const float body = f.Angle(m.MyBodyAng());
+    const bool alongLine = AngleDiff(body, 0) > 10 && AngleDiff(body, 180) > 10;
+    const LineChoice keepSide{body >= 0 ? 90.0f : -90.0f, 0};
+    const auto toward = [](float offset) { return LineChoice{offset >= 0 ? 90.0f : -90.0f, offset}; };
     const auto towardEnd = [&] {
         m.DebugLog(10, "DefendGoalLine: can turn to ball,becouse it`s seems ok");
-        return end.y - guard.y >= 0 ? 90.0f : -90.0f;
+        // An end point within my catching reach either way is no reason to
+        // turn about: the estimate of it wavers by that much.
+        if (alongLine && std::fabs(end.y - guard.y) < m.catchable_area_l)
+            return keepSide;
+        return toward(end.y - guard.y);
     };
     if (std::fabs(ball.y - guard.y) > 0.5f && end.x > -30) {
         m.DebugLog(10, "DefendGoalLine: can start turn if need, becouse ball end pos x:%.2f", static_cast<double>(end.x));
-        return ball.y - guard.y >= 0 ? 90.0f : -90.0f;
+        return toward(ball.y - guard.y);
     }
-    if (AngleDiff(body, 0) <= 10 || AngleDiff(body, 180) <= 10)
+    if (!alongLine)
         return towardEnd();
     if (m.MySpeed() <= 0.03f && team.FastestOpponentCycles() > 4 &&
         (TheVisualControl.AttentionAt(m.AbsoluteAngleTo(team.FastestTeammateInterceptPoint())) >= 0.74f ||
          m.BallVelocityValid() < 0.95f))
         return towardEnd();
-    return body >= 0 ? 90.0f : -90.0f;
+    return keepSide;
+}
+
+// Faced last cycle, a direction holds against a rule that reads the ball
+// (or its end point) the other way by less than my catching reach:
+// estimates that waver about the guard point, or about the end point's x
+// of -30 that the first rule reads, turned him about from cycle to cycle.
+// The side the body itself lies on (after a rest facing the ball's touch
+// line, say) is taken as it is.
+float AlongLineDirection(GoalieState& state, const Vector& ball, const Vector& guard, float goalSign)
+{
+    Memory& m = *Mem;
+    LineChoice c = LineDirectionByTheRules(ball, guard, goalSign);
+    if (state.line_direction_time == m.CurrentTime - 1 && c.direction != state.line_direction && c.offset != 0 &&
+        std::fabs(c.offset) < m.catchable_area_l) {
+        m.DebugLog(10, "DefendGoalLine: keep facing %.0f along the line", static_cast<double>(state.line_direction));
+        c.direction = state.line_direction;
+    }
+    state.line_direction = c.direction;
+    state.line_direction_time = m.CurrentTime;
+    return c.direction;
 }
 
 } // namespace
 
-void DefendGoalLine(const GoalieState& state, float d, float goalSign)
+void DefendGoalLine(GoalieState& state, float d, float goalSign)
 {
     Memory& m = *Mem;
     PlayPosition& team = ThePlayPosition;
@@ -193,8 +260,21 @@ void DefendGoalLine(const GoalieState& state, float d, float goalSign)
     const int closest = m.ClosestOpponentToBall();
     if ((closest == 0 || m.BallKickableForOpponent(closest, 0) == 0) && m.BallVelocityValid() != 0)
         judged = m.PredictBallPosition(5);
-    if (DangerForCloseCorner(state, judged, d, goalSign)) {
-        CloseNearCorner(judged, guard, goalSign);
+    const Vector place = judged;
+    bool corner = DangerForCloseCorner(state, judged, d, goalSign);
+    // Closing the corner last cycle, it holds while that corner is at stake:
+    // a heard message that makes the ball's velocity sure for a cycle, or a
+    // ball about the test's bounds, is no reason to turn back to the line.
+    if (!corner && state.close_corner_time == m.CurrentTime - 1 &&
+        NearCornerAtStake(place, state.close_corner_side, goalSign)) {
+        m.DebugLog(10, "DefendGoalLine: keep closing the near corner");
+        judged = place;
+        corner = true;
+    }
+    if (corner) {
+        state.close_corner_time = m.CurrentTime;
+        state.close_corner_side = judged.y >= 0 ? 1.0f : -1.0f;
+        CloseNearCorner(state, judged, guard, goalSign);
         return;
     }
 
@@ -202,10 +282,13 @@ void DefendGoalLine(const GoalieState& state, float d, float goalSign)
     const Vector guardF = f(guard);
     const float myX = f(m.MyPos()).x;
     const bool close = m.InOwnPenaltyArea(ball) || ballF.x <= -32;
-    const float margin = close ? 1.5f : 0.5f;
+    // On his line last cycle he leaves it only when off the guard point's x
+    // by his catching reach more: a point that wavers about the margin
+    // turned him to it and back along the line cycle by cycle.
+    const bool wasOnLine = state.line_time == m.CurrentTime - 1;
+    const float margin = (close ? 1.5f : 0.5f) + (wasOnLine ? m.catchable_area_l : 0.0f);
     if (myX > guardF.x + margin) {
-        m.DebugLog(50, "move backwards to guard point");
-        team.MoveBackToPos(guard, 30, kComputedPower);
+        RunTo(state, guard, 30, "move forward to guard point", "move backwards to guard point", 50);
         return;
     }
     if (myX < guardF.x - margin) {
@@ -213,7 +296,8 @@ void DefendGoalLine(const GoalieState& state, float d, float goalSign)
         team.MoveToPos(guard, 30, -1, true);
         return;
     }
-    const float direction = AlongLineDirection(ballF, guardF, goalSign);
+    state.line_time = m.CurrentTime;
+    const float direction = AlongLineDirection(state, ballF, guardF, goalSign);
     const int side = m.BallY() >= 0 ? 1 : -1;
     if (close) {
         m.DebugLog(10, "move along line, with ball in penalty area");

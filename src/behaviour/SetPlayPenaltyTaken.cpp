@@ -165,14 +165,16 @@ bool SetPlay::TheirPenaltyTaken()
     }
 
     const Vector meet = GetSimpleInterceptionPoint(TheGoalieState);
-    if (CanCatchAtGoalInUse() && m.CurrentTime - PenaltyCatchTime > m.catch_ban_cycle) {
+    // Only a catch the server can execute; else the ball is kicked or met.
+    const PositionInfo::CatchAim aim = m.AimCatchNow();
+    if (CanCatchAtGoalInUse() && aim.reaches && m.CurrentTime - PenaltyCatchTime > m.catch_ban_cycle) {
         const CatchDash dash = PlanCatchDash(meet);
         if (dash.Better()) {
             m.DebugLog(10, "Catch will be better in next cycle");
             m.dash(dash.power);
         } else {
             m.DebugLog(10, "TheirPenaltyTaken: ball is catchable, so make catch");
-            m.goalie_catch(m.BallAngleFromBody());
+            m.goalie_catch(aim.direction);
             PenaltyCatchTime = m.CurrentTime;
         }
     } else if (m.BallKickable()) {

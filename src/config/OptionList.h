@@ -404,7 +404,10 @@
     FLOAT(pen_dist_x, 11.0f)                           \
     FLOAT(pen_max_goalie_dist_x, 4.0f)                 \
     STRING(module_dir, 256, " ")                       \
-    ONOFF(pen_coach_moves_players, 1)
+    ONOFF(pen_coach_moves_players, 1)                  \
+    FLOAT(back_dash_rate, 0.7f)                        \
+    FLOAT(min_catch_angle, -90.0f)                     \
+    FLOAT(max_catch_angle, 90.0f)
 
 // File paths, searched after the server parameters.
 #define QV_FILE_OPTIONS(INT, FLOAT, ONOFF, STRING) \

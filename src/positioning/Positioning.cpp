@@ -93,8 +93,7 @@ bool Positioning::DashToPoint(const Vector& point, float dashPower)
 
     // What one cycle along the body still needs, less what the drift gives.
     const float needed = std::min(offset.x, Mem->MySpeedMax()) - bodyVelocity.x;
-    float power = needed / (Mem->MyEffort() * Mem->MyDashPowerRate());
-    power = std::max(Mem->minpower, std::min(Mem->maxpower, power));
+    float power = Mem->DashPowerFor(needed, Mem->MyEffort());
     if (dashPower != kNoPower)
         power = dashPower;
 

@@ -72,14 +72,13 @@ InterceptInfo ActionInfo::CloseBallInterception(float p, int lookahead, const Ve
                 MyErrorF("CloseBallInterception: 1 ahead, neither solution looks good %.2f %.2f",
                          static_cast<double>(off1), static_cast<double>(off2));
         }
-        float q = std::min(maxpower, std::max(minpower, Vector::Distance(m1, s) / MyDashPowerRate()));
-        if (!bodyRay.IsAhead(s))
-            q = -q;
+        const float along = Vector::Distance(m1, s);
+        const float q = DashPowerFor(bodyRay.IsAhead(s) ? along : -along, 1);
         if (Vector::Distance(b1, PredictOwnPositionAfterDashes(1, q, 0)) < MyKickableArea()) {
             r.status = IS_Found;
             r.numCyc = 1;
             r.dashPow = q;
-            r.pos = m1 + VectorFromPolar(q > 0 ? e : -e, body);
+            r.pos = m1 + DashAcceleration(q > 0 ? p : -p, body, 1);
             return r;
         }
     }
@@ -121,12 +120,11 @@ int ActionInfo::GoalieCloseBallInterception(const Vector& ballPos, const Vector&
 
     if (ballDistance < player_speed_max + ball_speed_max + catchable_area_l) {
         const Vector foot = bodyLine.ClosestPointTo(b1);
-        const float rate = MyDashPowerRate() * MyEffort();
-        float q = rate > 0 ? Vector::Distance(m1, foot) / rate : 0.0f;
-        q = std::min(maxpower, std::max(minpower, q));
-        if (!bodyRay.IsAhead(foot))
-            q = -q;
-        if (Vector::Distance(b1, PredictOwnPositionAfterDashes(1, q, 0)) < catchable_area_l) {
+        const float along = Vector::Distance(m1, foot);
+        const float q = DashPowerFor(bodyRay.IsAhead(foot) ? along : -along, MyEffort());
+        // Only where the next cycle's catch is one the server can execute.
+        const Vector me1 = PredictOwnPositionAfterDashes(1, q, 0);
+        if (Vector::Distance(b1, me1) < catchable_area_l && AimCatch(b1, me1, body).reaches) {
             Mem->dash(q);
             return 1;
         }
@@ -147,7 +145,8 @@ int ActionInfo::GoalieCloseBallInterception(const Vector& ballPos, const Vector&
             return 1;
         }
     }
-    if (Vector::Distance(PredictOwnPositionAfterDashes(2, maxpower, 0), b2) < catchable_area_l) {
+    const Vector me2 = PredictOwnPositionAfterDashes(2, maxpower, 0);
+    if (Vector::Distance(me2, b2) < catchable_area_l && AimCatch(b2, me2, body).reaches) {
         Mem->dash(maxpower);
         return 1;
     }

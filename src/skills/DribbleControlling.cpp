@@ -96,7 +96,7 @@ int Dribble::ControllingDribble(Vector* planned)
     const float power = Mem->LimitDashPowerByStamina(Mem->maxpower);
     const Vector myVel = Mem->MyVelValid() != 0 ? Mem->OwnVel : Vector(0, 0);
     const Vector afterDash =
-        me + myVel + VectorFromPolar(power * Mem->MyDashPowerRate() * Mem->MyEffort(), body);
+        me + myVel + Mem->DashAcceleration(power, body, Mem->MyEffort());
     const float d = Vector::Distance(bn, afterDash);
     if ((d < 0.95f * rel || (d < rel && Mem->BallVelocityValid() >= 0.95f)) && !Mem->DashCollidesWithBall(power, 0)) {
         if (planned != nullptr) {

@@ -66,7 +66,7 @@ int go_to_static_ball(float angle)
     // A speed that, decaying each cycle, carries me exactly to the spot.
     const float wanted = (1 - Mem->MyPlayerDecay()) * Mem->DistanceTo(spot);
     const float incMax = Mem->MyStaminaIncMax();
-    const float power = std::max(-incMax / 2, std::min(incMax, (wanted - Mem->MySpeed()) / Mem->MyDashPowerRate()));
+    const float power = std::max(-incMax / 2, std::min(incMax, Mem->DashPowerFor(wanted - Mem->MySpeed(), 1)));
     TraceLog(kDetailLevel, "go_to_static_ball: targ_speed: %.2f\tMySpeed: %.2f\tdash_pow: %.2f",
              static_cast<double>(wanted), static_cast<double>(Mem->MySpeed()), static_cast<double>(power));
     if (std::fabs(power) <= 1)

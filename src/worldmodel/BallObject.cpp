@@ -170,7 +170,8 @@ void BallObject::check_old_velocity(const Time& t, const Vector& predPos, const 
     const Command& command = *world->LastCommand;
     float myPredictSpeed = 0;
     if (command.type + prev_speed == 1)
-        myPredictSpeed = world->MyEffort() * command.power * world->MyDashPowerRate() * world->MyPlayerDecay();
+        myPredictSpeed =
+            world->DashAcceleration(command.power, 0, world->MyEffort()).Length() * world->MyPlayerDecay();
     prev_speed = mySpeed;
 
     const bool collision = ((myConf < 1 || mySpeed < 0.1f) && collDist < 0) ||

@@ -88,6 +88,17 @@ public:
     Time LastActionTime() const { return LastCommand->time; }
 
     // Own-motion prediction; works on copies, changes nothing.
+    // The server's dash: a negative power goes out as a dash at 180 degrees,
+    // which it runs at back_dash_rate of the forward rate. DashRate is what
+    // one unit of power of that sign gives at that effort, and every dash of
+    // the own-motion model accelerates by DashAcceleration.
+    float DashRate(float power, float effort) const;
+    Vector DashAcceleration(float power, float body, float effort) const;
+    // The power whose dash changes my velocity along the body by `along`
+    // (negative: backward), within the server's powers.
+    float DashPowerFor(float along, float effort) const;
+    // The stamina a dash of that power takes.
+    float DashStaminaCost(float power) const;
     virtual void VerifyDash(float& power);
     float LimitDashPowerByStamina(float power, float stamina, float effort, float recovery) const;
     float LimitDashPowerByStamina(float power, float stamina) const;
@@ -114,6 +125,11 @@ public:
     // when its search ends without getting there.
     int PredictedCyclesToPoint(const Vector& point, float power) const;
     static constexpr int kUnreachableCycles = 10000;
+    // The same until within `buffer` of the point, turning only while it
+    // lies more than angleTolerance off the body, or (backward) off the back
+    // and dashing backward with that power's size.
+    int PredictedCyclesToPoint(const Vector& point, float power, float angleTolerance, bool backward,
+                               float buffer) const;
     int FullTurnsToAngle(float currentAngle, float speed, float targetAngle) const;
     int NumTurnsToAngle(float target, float current, float speed) const;
     bool CanFaceAngleFromBodyWithNeck(float angle) const;

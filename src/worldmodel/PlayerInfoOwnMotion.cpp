@@ -27,40 +27,91 @@ float PowerWithinStamina(float power, float stamina)
 // One cycle of the copy: the dash (0 for none) moves it, the stamina pays staminaPower.
 void StepCopy(const PlayerInfo& me, OwnBodyCopy& copy, float dash, float staminaPower, const PlayerType& type)
 {
-    MoveOneCycle(copy.position, copy.velocity, VectorFromPolar(dash * copy.effort * type.dash_power_rate, copy.body),
+    MoveOneCycle(copy.position, copy.velocity, me.DashAcceleration(dash, copy.body, copy.effort),
                  type.player_speed_max, type.player_decay);
     me.StaminaStepAfterDash(copy.stamina, copy.effort, copy.recovery, staminaPower);
 }
 
+// Cycles until the copy is within `buffer` of the point: turn while the
+// point lies more than angleError off the facing (the body, or the back for
+// a backward run), then dash; capped, so that a NaN distance or a power of 0
+// ends too.
+int CyclesToPoint(const PlayerInfo& me, OwnBodyCopy copy, const Vector& point, float power, float angleError,
+                  bool backward, float buffer)
+{
+    const PlayerType type = me.MyPlayerTypeRecord();
+    const float facing = backward ? 180.0f : 0.0f;
+    const float dashPower = backward ? -std::fabs(power) : power;
+    int count = 0;
+    while (!(Vector::Distance(copy.position, point) <= buffer)) {
+        if (count >= kMaxCyclesToPoint)
+            return PlayerInfo::kUnreachableCycles;
+
+        const float error = GetNormalizeAngleDeg((point - copy.position).Direction() - copy.body - facing);
+        float staminaPower = 0;
+        float dash = 0;
+        if (std::fabs(error) > angleError) {
+            copy.body =
+                GetNormalizeAngleDeg(copy.body + Clamp(error, me.MaxEffectiveTurnAt(copy.velocity.Length())));
+        } else {
+            staminaPower = me.LimitDashPowerByStamina(dashPower, copy.stamina);
+            dash = PowerWithinStamina(staminaPower, copy.stamina);
+        }
+        StepCopy(me, copy, dash, staminaPower, type);
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
+
+float PlayerInfo::DashRate(float power, float effort) const
+{
+    const float direction = power < 0 ? std::max(0.0f, std::min(1.0f, back_dash_rate)) : 1.0f;
+    return effort * MyDashPowerRate() * direction;
+}
+
+Vector PlayerInfo::DashAcceleration(float power, float body, float effort) const
+{
+    return VectorFromPolar(power * DashRate(power, effort), body);
+}
+
+float PlayerInfo::DashPowerFor(float along, float effort) const
+{
+    const float rate = DashRate(along, effort);
+    const float power = rate > 0 ? along / rate : 0;
+    return std::max(minpower, std::min(maxpower, power));
+}
 
 float PlayerInfo::LimitDashPowerByStamina(float power, float stamina, float /*effort*/, float /*recovery*/) const
 {
     return LimitDashPowerByStamina(power, stamina);
 }
 
+float PlayerInfo::DashStaminaCost(float power) const
+{
+    // A dash sent backward (at 180 degrees) costs its power, as a forward one.
+    return std::fabs(power);
+}
+
 float PlayerInfo::LimitDashPowerByStamina(float power, float stamina) const
 {
     const float reserve = EffortDecStamina + tired_buffer;
-    if (power >= 0)
-        return std::max(0.0f, std::min(power, stamina - reserve));
-    // A backward dash costs twice, so half the reserve is kept back for it.
-    return -std::max(0.0f, std::min(-power, stamina - reserve / 2));
+    return std::copysign(std::max(0.0f, std::min(DashStaminaCost(power), stamina - reserve)), power);
 }
 
 void PlayerInfo::VerifyDash(float& power)
 {
-    const float cost = power < 0 ? -2 * power : power;
-    if (OwnStamina - OwnEffort * cost < 0) {
+    if (OwnStamina - OwnEffort * DashStaminaCost(power) < 0) {
         const float allowed = OwnEffort > 0 ? (OwnStamina + MyExtraStamina()) / OwnEffort : 0;
-        power = power < 0 ? -allowed / 2 : allowed;
+        power = std::copysign(allowed, power);
     }
 
     // Judged on the velocity before the top-speed cap: after the cap it can
     // never be faster, and rounding alone would decide.
     const Vector velocity = MyVelValid() ? OwnVel : Vector(0, 0);
-    const float rate = OwnEffort * MyDashPowerRate();
-    const Vector after = velocity + VectorFromPolar(rate * power, OwnBodyAngle);
+    const float rate = DashRate(power, OwnEffort);
+    const Vector after = velocity + DashAcceleration(power, OwnBodyAngle, OwnEffort);
     const float speedMax = MySpeedMax();
     if (after.Length() > speedMax) {
         // Already at top speed the dash can only be dropped, never turned round.
@@ -72,7 +123,7 @@ void PlayerInfo::VerifyDash(float& power)
 
 Vector PlayerInfo::VelocityAfterDash(const Vector& velocity, float power) const
 {
-    Vector after = velocity + VectorFromPolar(OwnEffort * power * MyDashPowerRate(), OwnBodyAngle);
+    Vector after = velocity + DashAcceleration(power, OwnBodyAngle, OwnEffort);
     const float speedMax = MySpeedMax();
     if (after.Length() > speedMax)
         after = after.ScaledToLength(speedMax);
@@ -87,7 +138,7 @@ void PlayerInfo::StaminaStepAfterDash(float& stamina, float& effort, float& reco
 
 void PlayerInfo::SpendDashStamina(float& stamina, float& recovery, float power) const
 {
-    stamina -= power > 0 ? power : 2 * std::fabs(power);
+    stamina -= DashStaminaCost(power);
     stamina = std::max(0.0f, stamina);
     if (stamina <= stamina_max * recover_dec_thr && recovery > recover_min)
         recovery -= recover_dec;
@@ -183,27 +234,14 @@ float PlayerInfo::PredictedAngleTo(const Vector& point) const
 
 int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power) const
 {
-    const PlayerType type = MyPlayerTypeRecord();
-    OwnBodyCopy copy = MyBodyCopy();
-    int count = 0;
-    // Written so that a NaN distance keeps the loop going until the cap.
-    while (!(Vector::Distance(copy.position, point) <= at_point_buffer)) {
-        if (count >= kMaxCyclesToPoint)
-            return kUnreachableCycles;
+    return CyclesToPoint(*this, MyBodyCopy(), point, power, static_cast<float>(max_go_to_point_angle_err), false,
+                         at_point_buffer);
+}
 
-        const float error = GetNormalizeAngleDeg((point - copy.position).Direction() - copy.body);
-        float staminaPower = 0;
-        float dash = 0;
-        if (std::fabs(error) > max_go_to_point_angle_err) {
-            copy.body = GetNormalizeAngleDeg(copy.body + Clamp(error, MaxEffectiveTurnAt(copy.velocity.Length())));
-        } else {
-            staminaPower = LimitDashPowerByStamina(power, copy.stamina);
-            dash = PowerWithinStamina(staminaPower, copy.stamina);
-        }
-        StepCopy(*this, copy, dash, staminaPower, type);
-        ++count;
-    }
-    return count;
+int PlayerInfo::PredictedCyclesToPoint(const Vector& point, float power, float angleTolerance, bool backward,
+                                       float buffer) const
+{
+    return CyclesToPoint(*this, MyBodyCopy(), point, power, angleTolerance, backward, buffer);
 }
 
 int PlayerInfo::FullTurnsToAngle(float currentAngle, float speed, float targetAngle) const

@@ -1,5 +1,8 @@
 #include "worldmodel/PositionInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "utility/MyError.h"
 
 void PositionInfo::VerifyDash(float& power)
@@ -51,4 +54,22 @@ bool PositionInfo::GoalieCanCatch() const
 {
     const bool catchMode = CurrentPlayMode == PM_PlayOn || CurrentPlayMode == PM_TheirPenaltyTaken;
     return Ball.is_catchable() && InOwnPenaltyArea() && goalie && catchMode;
+}
+
+PositionInfo::CatchAim PositionInfo::AimCatch(const Vector& ball, const Vector& me, float body) const
+{
+    // How far off a seen ball within catching reach may be: about the
+    // distance quantisation that close.
+    constexpr float kSeenBallError = 0.1f;
+    const float low = std::min(min_catch_angle, max_catch_angle);
+    const float high = std::max(min_catch_angle, max_catch_angle);
+    const float angle = GetNormalizeAngleDeg((ball - me).Direction() - body);
+    CatchAim aim;
+    aim.direction = std::clamp(angle, low, high);
+    // Beyond the range the server catches along its edge, in a strip
+    // catchable_area_w wide, taken that much narrower for the seen ball.
+    const Vector local = (ball - me).Rotate(-(body + aim.direction));
+    const bool across = aim.direction == angle || std::fabs(local.y) <= catchable_area_w / 2 - kSeenBallError;
+    aim.reaches = local.x >= 0 && local.x <= catchable_area_l && across;
+    return aim;
 }

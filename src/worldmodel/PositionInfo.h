@@ -45,6 +45,16 @@ public:
     // Uniform number of the opponent holding the ball (0: none).
     int OpponentWithBall(float buffer = 0) const;
     bool GoalieCanCatch() const;
+    // The catch the server would execute for the ball at `ball`, me at `me`
+    // facing `body`: the ball's direction relative to the body held to
+    // [min_catch_angle, max_catch_angle], and whether the ball lies in the
+    // catch area there (catchable_area_l along it, catchable_area_w across).
+    struct CatchAim {
+        float direction = 0;
+        bool reaches = false;
+    };
+    CatchAim AimCatch(const Vector& ball, const Vector& me, float body) const;
+    CatchAim AimCatchNow() const { return AimCatch(BallAbsolutePosition(), MyPos(), MyBodyAng()); }
 
     Rectangle MyPenaltyArea;
     Rectangle TheirPenaltyArea;

@@ -30,7 +30,14 @@ TEST(GoalieShotTest, TellsAShotFromABallThatStopsOrMissesOrComesBack)
         {"rolls out before the goal line", {-50, 0}, {-40, 0}, {-0.6f, 0}, 1, false},
         {"3 m outside the post still counts", {-50, 0}, {-40, edge}, {-2.5f, 0}, 1, true},
         {"3.01 m outside does not", {-50, 0}, {-40, edge + 0.01f}, {-2.5f, 0}, 1, false},
-        {"behind me and back to the field", {-45, 0}, {-50, 2}, {1, 0}, 1, true},
+        // Balls that cannot reach the goal mouth are no shots, behind me or not.
+        {"behind me and back to the field", {-45, 0}, {-50, 2}, {1, 0}, 1, false},
+        {"behind me into the goal", {-45, 0}, {-50, 2}, {-1, 0}, 1, true},
+        // The baseline's: at the byline, rolling along it toward the corner.
+        {"along the byline", {-47.2f, -5.5f}, {-51.2f, -26.4f}, {-0.02f, -1.1f}, 1, false},
+        {"along the byline toward the goal, wide of it", {-47.2f, -5.5f}, {-51.2f, -26.4f}, {-0.05f, 1.1f}, 1, false},
+        {"at the far end", {-47, 0}, {48, 2}, {1, 0}, 1, false},
+        {"at the far end, coming back", {-47, 0}, {48, 2}, {-1.5f, 0}, 1, false},
         {"still", {-50, 0}, {-40, 0}, {0, 0}, 1, false},
         {"velocity unknown", {-50, 0}, {-40, 0}, {-2.5f, 0}, 0, false},
     };
@@ -86,8 +93,12 @@ TEST(GoalieGuardTest, HalvesTheBallsViewOfTheGoalOnTheGuardLine)
         {"in front of the goal", {-40, 0}, PM_PlayOn, {-47, 0}},
         {"on the guard line itself", {-47, 2}, PM_PlayOn, {-47, 2}},
         {"on the guard line, centred", {-47, 0}, PM_PlayOn, {-47, 0}},
-        {"beyond a post: held at the post", {-50, 30}, PM_PlayOn, {-47, 7.01f}},
-        {"beyond the other post", {-50, -30}, PM_PlayOn, {-47, -7.01f}},
+        // Deeper than the guard line and wide: on the bisector at the post's
+        // y, 0.47 m in front of the goal line (not 5.5 m in front of the post,
+        // where its shot at the near post passes behind him).
+        {"deep beyond a post", {-50, 30}, PM_PlayOn, {-52.026f, 7.01f}},
+        {"deep beyond the other post", {-50, -30}, PM_PlayOn, {-52.026f, -7.01f}},
+        {"deeper than the guard line in front of the goal", {-49, 1}, PM_PlayOn, {-49, 1}},
     };
     for (const Case& c : cases) {
         GoalieScene s;
@@ -102,6 +113,31 @@ TEST(GoalieGuardTest, HalvesTheBallsViewOfTheGoalOnTheGuardLine)
     GoalieScene s;
     s.m.CurrentPlayMode = PM_TheirPenaltyTaken;
     EXPECT_GT(GetGuardPoint(5.5f, 1, Vector(-50, 30)).y, 7.01f + 1);
+}
+
+// Wherever the ball is in our half, the guard point lies between it and the
+// goal mouth (in the triangle of the ball and the two posts) and never
+// beyond a post's y. Pulled sideways to the post's y on the guard line, a
+// wide ball's point stood in front of the post, off every shot's line.
+TEST(GoalieGuardTest, NeverStandsBeyondThePost)
+{
+    GoalieScene s;
+    const Vector low(-52.5f, -7.01f), high(-52.5f, 7.01f);
+    const auto cross = [](const Vector& a, const Vector& b, const Vector& p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    for (float x = -52; x <= -20; x += 2) {
+        for (float y = -32; y <= 32; y += 4) {
+            const Vector ball(x, y);
+            const Vector g = GetGuardPoint(5.5f, 1, ball);
+            EXPECT_LE(std::fabs(g.y), 7.01f + 1e-3f) << ball;
+            // Inside the triangle: on the same side of each edge as the third corner.
+            const float eps = 1e-2f;
+            EXPECT_GE(cross(ball, low, g) * cross(ball, low, high), -eps) << ball << " " << g;
+            EXPECT_GE(cross(ball, high, g) * cross(ball, high, low), -eps) << ball << " " << g;
+            EXPECT_GE(g.x, -52.5f - 1e-3f) << ball << " " << g;
+        }
+    }
 }
 
 TEST(GoalieGuardTest, KeepsItsDepthNearTheLineUnlessAWellSeenOpponentIsFarFromTheBall)
@@ -130,16 +166,28 @@ TEST(GoalieGuardTest, KeepsItsDepthNearTheLineUnlessAWellSeenOpponentIsFarFromTh
         ThePlayPosition.Fastest();
         EXPECT_NEAR(GetDefndDist(s.state, c.ball), c.d, 1e-4f) << c.name;
     }
+
+    // Out of his depth last cycle for that opponent, he stays out while the
+    // opponent is still seen at 0.95: the confidence wavers from sight to
+    // sight (and so do the opponent's cycles and point).
+    GoalieScene s(Vector(-49.5f, 0));
+    s.Ball(Vector(-40, 0));
+    s.Opponent(9, Vector(-32, 0));
+    s.m.GetPlayer(s.m.TheirSide, 9)->pos_conf = 0.95f;
+    ThePlayPosition.Fastest();
+    EXPECT_NEAR(GetDefndDist(s.state, Vector(-40, 0)), 3, 1e-4f);
+    s.state.out_time = Time(99, 0);
+    EXPECT_NEAR(GetDefndDist(s.state, Vector(-40, 0)), 5.5f, 1e-4f);
 }
 
-// A ball in the goal area with an unsure velocity: the goalie closes the
-// near post, at (-49.75, W/2) on the standard pitch, and once there faces
-// along the goal line toward the ball's side.
+// A ball wide of the goal near our area with an unsure velocity: the
+// goalie closes the near post, at (-49.75, W/2) on the standard pitch, and
+// once there faces along the goal line toward the ball's side.
 TEST(GoalieGuardTest, ClosesTheNearCornerAndFacesAlongTheGoalLine)
 {
     for (const float sign : {1.0f, -1.0f}) {
         GoalieScene s(Vector(-49.75f * sign, 7.01f), sign > 0 ? 0 : 180);
-        s.Ball(Vector(-48 * sign, 10), Vector(0, 0), 1);
+        s.Ball(Vector(-45 * sign, 12), Vector(0, 0), 1);
         s.m.Ball.vel_conf = 0.5f;
         Vector ball = s.m.BallAbsolutePosition();
         EXPECT_TRUE(DangerForCloseCorner(s.state, ball, 5.5f, sign)) << sign;
@@ -173,17 +221,139 @@ TEST(GoalieGuardTest, OnTheGuardPointTurnsAlongTheLineOrKeepsItsSide)
         {"facing the field", 0, {0, 0}, CMD_turn, 90},
         {"facing the goal", 180, {0, 0}, CMD_turn, -90},
         {"running along the line", -90, {0, -0.1f}, CMD_none, 0},
+        // Standing along the line, the ball's end point within his reach of
+        // the guard point's y either way: no turn about (it flipped with the
+        // estimate from cycle to cycle).
+        {"standing along the line, the ball straight ahead", -90, {0, 0}, CMD_none, 0},
     };
     for (const Case& c : cases) {
         GoalieScene s(Vector(-47, 0), c.body);
         s.m.SetMyVelocity(c.velocity, Time(100, 0));
-        s.Ball(Vector(-30, 0));
+        s.Ball(Vector(-30, 0.3f));
+        s.m.Ball.vel_conf = 0.9f;
         DefendGoalLine(s.state, 5.5f, 1);
         EXPECT_EQ(s.QueuedType(), c.command) << c.name;
         if (c.command == CMD_turn) {
             EXPECT_NEAR(GetNormalizeAngleDeg(s.m.MyBodyAng() + s.Queued().angle), 90, 1e-3f) << c.name;
         }
     }
+}
+
+// A ball in the goal area with an unsure velocity made him close the near
+// corner; a heard message that makes its velocity sure for a cycle does not
+// send him back to the line, the ball leaving does.
+TEST(GoalieGuardTest, TheNearCornerHoldsWhileTheBallStaysThere)
+{
+    GoalieScene s(Vector(-47, 0));
+    TraceCapture trace;
+    // One cycle with the ball seen there (its velocity sure unless said).
+    const auto cycle = [&](int c, const Vector& ball, float velocityConf = 1) {
+        s.At(c);
+        s.Me(Vector(-47, 0), c);
+        s.Ball(ball);
+        s.m.Ball.vel_conf = velocityConf;
+        trace.Clear();
+        DefendGoalLine(s.state, 5.5f, 1);
+    };
+    cycle(100, Vector(-48, 10), 0.5f);
+    EXPECT_TRUE(trace.Contains("We have danger for close corner"));
+    cycle(101, Vector(-48, 10));
+    EXPECT_TRUE(trace.Contains("keep closing the near corner"));
+    EXPECT_TRUE(trace.Contains("close corner"));
+    cycle(102, Vector(-30, 10));
+    EXPECT_FALSE(trace.Contains("close corner"));
+}
+
+// Facing -90 along the line last cycle, he does not turn about for a ball
+// that lies less than his catching reach (1.2 m) the other way of the guard
+// point; without that cycle the rules turn him to it.
+TEST(GoalieGuardTest, AlongTheLineHeKeepsHisDirectionForASmallOffset)
+{
+    for (const bool facedBefore : {false, true}) {
+        GoalieScene s(Vector(-47, 0.25f), -90);
+        s.m.catchable_area_l = 1.2f;
+        s.Ball(Vector(-20, 1.2f));
+        if (facedBefore) {
+            s.state.line_direction = -90;
+            s.state.line_direction_time = Time(99, 0);
+        }
+        DefendGoalLine(s.state, 5.5f, 1);
+        EXPECT_EQ(s.QueuedType() == CMD_turn, !facedBefore) << facedBefore;
+        EXPECT_EQ(s.state.line_direction, facedBefore ? -90 : 90) << facedBefore;
+    }
+}
+
+// The ball in our area, its guard point (-47, 0): 2 m in front of it he
+// walks to it (the margin is 1.5 m), but on his line in the last cycle he
+// keeps it until off by his catching reach more.
+TEST(GoalieGuardTest, KeepsHisLineUntilClearlyOffIt)
+{
+    for (const bool onLineBefore : {false, true}) {
+        GoalieScene s(Vector(-45, 0), 90);
+        s.Ball(Vector(-40, 0));
+        if (onLineBefore)
+            s.state.line_time = Time(99, 0);
+        TraceCapture trace;
+        DefendGoalLine(s.state, 5.5f, 1);
+        EXPECT_EQ(trace.Contains("move along line"), onLineBefore) << onLineBefore;
+        EXPECT_EQ(trace.Contains("to guard point"), !onLineBefore) << onLineBefore;
+    }
+}
+
+// On his line facing along it (body 90) the shot's point lies the other
+// way. Turning (one cycle at rest) and running forward gets within 0.5 m of
+// a point 6 m away in 8 cycles, backward dashes at 0.7 of the rate in 9;
+// 2 m away the backward dash is sooner (3 cycles against 4).
+TEST(GoalieRunTest, RunsBackwardOnlyWhereThatIsSooner)
+{
+    struct Case {
+        const char* name;
+        Vector point;
+        int command;
+        float sign;
+    } cases[] = {
+        {"6 m behind along the line: turn and run", {-47, -6}, CMD_turn, 0},
+        {"2 m behind: a backward dash", {-47, -2}, CMD_dash, -1},
+        {"ahead: forward", {-47, 6}, CMD_dash, 1},
+    };
+    for (const Case& c : cases) {
+        GoalieScene s(Vector(-47, 0), 90);
+        s.Ball(Vector(-30, 0), Vector(-2, 0));
+        GoToKeeperLinePoint(s.state, c.point);
+        ASSERT_EQ(s.QueuedType(), c.command) << c.name;
+        if (c.command == CMD_dash) {
+            EXPECT_GT(s.Queued().power * c.sign, 0) << c.name;
+        }
+    }
+
+    // Facing his goal with the point to his side: the sign of a body near
+    // 180 flips with half a degree of the sight's noise; the cycles do not.
+    for (const float body : {179.5f, -179.5f}) {
+        GoalieScene s(Vector(-47, 0), body);
+        EXPECT_FALSE(RunBackward(s.state, Vector(-47, 3), 20)) << body;
+    }
+
+    // A choice of the last cycle holds unless the other way is sooner by
+    // more than a cycle: 5 m away forward is one cycle sooner, 8 m two.
+    for (const auto& [point, backward] : {std::pair<Vector, bool>{{-47, -5}, true}, {{-47, -8}, false}}) {
+        GoalieScene s(Vector(-47, 0), 90);
+        EXPECT_FALSE(RunBackward(s.state, point, 20)) << point;
+        s.state.run_backward = true;
+        s.state.run_time = Time(99, 0);
+        EXPECT_EQ(RunBackward(s.state, point, 20), backward) << point;
+    }
+}
+
+// Out at the touch line with his place 30 m behind him: the walk back turns
+// and runs, it does not dash backward at 0.7 of the rate all the way.
+TEST(GoalieRunTest, WalksBackToHisPlaceFacingIt)
+{
+    GoalieScene s(Vector(-20, 30), 0);
+    s.Ball(Vector(0, 10));
+    TraceCapture trace;
+    DefendGoalLine(s.state, 5.5f, 1);
+    EXPECT_TRUE(trace.Contains("move forward to guard point"));
+    EXPECT_EQ(s.QueuedType(), CMD_turn);
 }
 
 TEST(GoalieRunOutTest, GoesForABallHeReachesFirstInsideHisAreaOnly)

@@ -121,7 +121,9 @@ TEST(GoalieTest, CatchesAtOnceOrDashesWhenTheShotComesNearer)
         float power;
     } cases[] = {
         {"a shot into reach, facing the meeting point", -90, 1, false, CMD_dash, 100},
-        {"the same with the back to it", 90, 1, false, CMD_dash, -100},
+        // (With its back to it, body 90, the ball at -106 degrees could not be
+        // caught: he would turn first.)
+        {"the meeting point far off the body", 60, 1, false, CMD_dash, -100},
         {"an unsure velocity", -90, 0.89f, false, CMD_catch, 0},
         {"an opponent at the ball", -90, 1, true, CMD_catch, 0},
     };
@@ -167,6 +169,56 @@ TEST(GoalieTest, TheCatchBanNeedsMoreThanItsCycles)
     GoalieBehavior(out.state);
     EXPECT_EQ(out.QueuedType(), CMD_kick);
     EXPECT_TRUE(trace.Contains("Ball is kickable, so clear ball"));
+}
+
+// The server catches only within [min_catch_angle, max_catch_angle] of the
+// body (-90..90), along a strip catchable_area_w wide: a catch sent at the
+// ball's own direction behind him misses and starts the ban. The two of the
+// baseline games: at -161 with the ball 1.10 m away and at -178 at 0.57 m.
+TEST(GoalieTest, NeverSendsACatchTheServerCannotExecute)
+{
+    const Vector me(-50, 2);
+    struct Case {
+        const char* name;
+        float angle, distance;
+        int command;
+        float catchAngle;
+    } cases[] = {
+        {"behind him out of kicking reach: a turn to it first", -161, 1.10f, CMD_turn, 0},
+        {"behind him at his feet: a kick goes any way at once", -178, 0.57f, CMD_kick, 0},
+        {"just past the range: caught along its edge", -100, 1.0f, CMD_catch, -90},
+        {"in front", 30, 1.0f, CMD_catch, 30},
+    };
+    for (const Case& c : cases) {
+        GoalieScene s(me, 0);
+        ASSERT_TRUE(Actions::Init());
+        s.m.catchable_area_l = 1.2f;  // the server's
+        s.Ball(me + VectorFromPolar(c.distance, c.angle), Vector(-0.05f, 0));
+        GoalieBehavior(s.state);
+        ASSERT_EQ(s.QueuedType(), c.command) << c.name;
+        if (c.command == CMD_catch) {
+            EXPECT_NEAR(s.Queued().angle, c.catchAngle, 1e-3f) << c.name;
+            EXPECT_EQ(s.state.last_catch_time, Time(100, 0)) << c.name;
+        } else {
+            EXPECT_EQ(s.state.last_catch_time, Time(-1, 0)) << c.name << ": no ban without a catch";
+        }
+    }
+
+    // The turn faces the ball's next position, where the next cycle's catch
+    // is one the server executes.
+    GoalieScene s(me, 0);
+    s.m.catchable_area_l = 1.2f;
+    const Vector ball = me + VectorFromPolar(1.10f, -161);
+    s.Ball(ball, Vector(-0.05f, 0));
+    GoalieBehavior(s.state);
+    ASSERT_EQ(s.QueuedType(), CMD_turn);
+    const float body = s.Queued().angle;
+    s.At(101);
+    s.Me(me, 101, body);
+    s.Ball(ball + Vector(-0.05f, 0), Vector(-0.047f, 0));
+    GoalieBehavior(s.state);
+    ASSERT_EQ(s.QueuedType(), CMD_catch);
+    EXPECT_NEAR(s.Queued().angle, 0, 1);
 }
 
 TEST(GoalieTest, MeetsAShotOnHisKeeperLineAndTellsTheBall)

@@ -59,20 +59,23 @@ TEST(OptionTables, CountsAndOrder)
     const std::vector<OptionRecord> all = options.OptionTable();
     const std::vector<OptionRecord> server = options.ServerParamTable();
     const std::vector<OptionRecord> player = options.PlayerParamTable();
-    ASSERT_EQ(RecordCount(all), 388);
-    ASSERT_EQ(RecordCount(server), 190);
+    ASSERT_EQ(RecordCount(all), 391);
+    ASSERT_EQ(RecordCount(server), 193);
     ASSERT_EQ(RecordCount(player), 23);
 
     EXPECT_STREQ(all[0].name, "test_shot_y");
     EXPECT_STREQ(all[195].name, "goalie_number");
-    EXPECT_STREQ(all[386].name, "formation_conf");
-    EXPECT_STREQ(all[387].name, "pass_weights_file");
+    EXPECT_STREQ(all[389].name, "formation_conf");
+    EXPECT_STREQ(all[390].name, "pass_weights_file");
     EXPECT_STREQ(server[0].name, "version");
     EXPECT_STREQ(server[189].name, "pen_coach_moves_players");
+    // rcssserver 19's backward dash rate and catch directions follow.
+    EXPECT_STREQ(server[190].name, "back_dash_rate");
+    EXPECT_STREQ(server[192].name, "max_catch_angle");
     EXPECT_STREQ(player[0].name, "player_types");
 
     // The server block of the option table is the server-parameter table.
-    for (int i = 0; i < 190; ++i) {
+    for (int i = 0; i < 193; ++i) {
         const OptionRecord& a = all[196 + i];
         EXPECT_STREQ(a.name, server[i].name);
         EXPECT_EQ(a.target, server[i].target);
@@ -100,7 +103,7 @@ TEST(OptionTables, NamesAreUniqueAndTargetsLieInTheObject)
         const int size = record.kind == OT_String ? record.capacity : 4;
         EXPECT_TRUE(target >= begin && target + size <= end) << record.name;
     }
-    EXPECT_EQ(names.size(), 411u);
+    EXPECT_EQ(names.size(), 414u);
 }
 
 TEST(OptionTables, KindsAndCapacities)

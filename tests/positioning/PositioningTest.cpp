@@ -55,7 +55,8 @@ struct MoveCase {
 TEST_F(PositioningMoveTest, MoveToPosQueuesTheStepThatFits)
 {
     const MoveCase cases[] = {
-        {"at the point, moving, stop asked: stop", {0.2f, 0}, {0.4f, 0}, 10, 0, true, 777, true, CMD_dash, -33.33f},
+        // A stop is a backward dash, at 0.7 of the rate: 0.2 / (0.006 x 0.7).
+        {"at the point, moving, stop asked: stop", {0.2f, 0}, {0.4f, 0}, 10, 0, true, 777, true, CMD_dash, -47.62f},
         {"at the point, moving, no stop asked", {0.2f, 0}, {0.4f, 0}, 10, 0, false, 777, false, CMD_none, 0},
         {"at the point, standing", {0, 0}, {0.4f, 0}, 10, 0, true, 777, false, CMD_none, 0},
         {"ahead and far: full power", {0, 0}, {10, 0}, 10, 0, false, 777, true, CMD_dash, 100},
@@ -128,7 +129,7 @@ TEST_F(PositioningMoveTest, MoveBackToPosFacesAwayAndDashesBackward)
         {"behind: the given backward power", {0, 0}, {-3, 0}, 10, 0, false, -50, true, CMD_dash, -50},
         {"behind: worked out backward power", {0, 0}, {-0.9f, 0}, 10, 0, false, 777, true, CMD_dash, -100},
         {"ahead: turn the back to it", {0, 0}, {3, 0}, 10, 0, false, -50, true, CMD_turn, 180},
-        {"within half the buffer, moving: stop", {0.2f, 0}, {0.2f, 0}, 10, 0, false, -50, true, CMD_dash, -33.33f},
+        {"within half the buffer, moving: stop", {0.2f, 0}, {0.2f, 0}, 10, 0, false, -50, true, CMD_dash, -47.62f},
         {"within half the buffer, standing", {0, 0}, {0.2f, 0}, 10, 0, false, -50, false, CMD_none, 0},
         // 0.4 m is inside MoveToPos's buffer but not inside half of it.
         {"0.4 m behind is not there yet", {0, 0}, {-0.4f, 0}, 10, 0, false, -50, true, CMD_dash, -50},
@@ -143,12 +144,13 @@ TEST_F(PositioningMoveTest, MoveBackToPosFacesAwayAndDashesBackward)
 
 TEST_F(PositioningMoveTest, StopMovingCancelsTheVelocityAlongTheBody)
 {
-    // Body 90: only the 0.3 along the body counts, not the 0.5 across it.
+    // Body 90: only the 0.3 along the body counts, not the 0.5 across it;
+    // the dash against it goes backward, at 0.7 of the rate.
     m.OwnBodyAngle = 90;
     Moving(Vector(0.5f, 0.3f));
     EXPECT_TRUE(pos.StopMoving());
     EXPECT_EQ(Queued().type, CMD_dash);
-    EXPECT_NEAR(Queued().power, -50, 0.05f);
+    EXPECT_NEAR(Queued().power, -0.3f / (0.006f * 0.7f), 0.05f);
 }
 
 TEST_F(PositioningMoveTest, StaminaLimitsTheDashUnlessSwitchedOffOnce)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "skills/InterceptWorld.h"
@@ -36,7 +37,8 @@ TEST_F(CloseInterception, TheCasesOfTheFirstTwoCycles)
         {"an opponent within 2 of it: dash instead", PM_PlayOn, {0.5f, 0}, {}, 0, true, IS_Found, 1, 2.5f,
          {0.6f, 0}},
         {"1.5 ahead: one full dash", PM_PlayOn, {1.5f, 0}, {}, 0, false, IS_Found, 1, 100, {0.6f, 0}},
-        {"1.5 behind: one full dash backwards", PM_PlayOn, {-1.5f, 0}, {}, 0, false, IS_Found, 1, -100, {-0.6f, 0}},
+        // Backward the server runs a dash at 0.7 of the rate.
+        {"1.5 behind: one full dash backwards", PM_PlayOn, {-1.5f, 0}, {}, 0, false, IS_Found, 1, -100, {-0.42f, 0}},
         {"1.6 to the side: turn, then dash", PM_PlayOn, {0, 1.6f}, {}, 0, false, IS_Found, 2, 100, {0, 0.6f}},
         {"2.2 ahead: two dashes", PM_PlayOn, {2.2f, 0}, {}, 0, false, IS_Found, 2, 100, {0.6f, 0}},
         {"rolling in from 2.2 ahead", PM_PlayOn, {2.2f, 0}, {-1.0f, 0}, 0, false, IS_Found, 1, 100, {0.6f, 0}},
@@ -102,6 +104,9 @@ TEST_F(CloseInterception, TheGoalieDashesOrTurnsOnlyWhenItCatches)
         {"2.3 to the side: turn to it", {0, 2.3f}, 1, CMD_turn, 90},
         {"3 to the side: out of the two-cycle reach", {0, 3}, 0, CMD_none, 0},
         {"20 ahead: far away", {20, 0}, 0, CMD_none, 0},
+        // A backward dash would bring it within reach behind him, where the
+        // server does not catch: he turns to it instead.
+        {"2 behind: turn to it", {-2, 0}, 1, CMD_turn, 180},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -114,7 +119,7 @@ TEST_F(CloseInterception, TheGoalieDashesOrTurnsOnlyWhenItCatches)
             EXPECT_FLOAT_EQ(m.CurrentCommand->power, row.argument);
         }
         if (row.command == CMD_turn) {
-            EXPECT_NEAR(m.CurrentCommand->angle, row.argument, 0.01f);
+            EXPECT_NEAR(std::fabs(m.CurrentCommand->angle), row.argument, 0.01f);
         }
     }
 }

@@ -77,8 +77,10 @@ TEST_F(MovementGetBall, GoesStraightToAStillBallAndStopsAtTheTouchLine)
         {"still ball to the side: turn", {0, 0}, 0, {0, 0}, {0, 5}, CMD_turn, 90},
         {"toward the touch line, inside next cycle", {0, 10}, 90, {0, 0.3f}, {0, 13.5f}, CMD_dash, 100},
         // Next cycle I would stand past y = 34: the dash gives way to the
-        // stop, which cancels 0.3 m/cycle along the body.
-        {"toward the touch line, past it next cycle", {0, 33.5f}, 90, {0, 0.3f}, {0, 37}, CMD_dash, -50},
+        // stop, which cancels 0.3 m/cycle along the body (backward, at 0.7
+        // of the dash rate).
+        {"toward the touch line, past it next cycle", {0, 33.5f}, 90, {0, 0.3f}, {0, 37}, CMD_dash,
+         -0.3f / (0.006f * 0.7f)},
         // A kick-in's ball on the line, 2.5 m along it: the step that grazes
         // the line is not cancelled, from just inside or just beyond it.
         {"along the line from just inside, body a little out", {0, 33.97f}, 4, {0, 0}, {2.5f, 34}, CMD_dash, 100},

@@ -242,6 +242,9 @@ TEST_F(RootInterception, AnOpponentFirstToTheBallEndsTheWindowEarly)
 
 // The ball rolls away behind me: running backwards saves the turn, and
 // counts only when it gets the ball within 5 cycles and 2 cycles sooner.
+// At the server's back_dash_rate of 0.7 it never is for these balls; were
+// backward dashes as quick as forward ones (a rate of 1), it would be for
+// the two close behind.
 TEST_F(RootInterception, BackwardsOnlyWhenClearlySooner)
 {
     struct Row {
@@ -249,7 +252,7 @@ TEST_F(RootInterception, BackwardsOnlyWhenClearlySooner)
         Vector myVel;
         Vector ball;
         Vector vel;
-        bool backwards;
+        bool backwardsAtFullRate;
     };
     const Row rows[] = {
         {"standing, ball close behind", {0, 0}, {-1.5f, 0}, {-0.5f, 0}, true},
@@ -258,14 +261,18 @@ TEST_F(RootInterception, BackwardsOnlyWhenClearlySooner)
         {"ball behind but rolling fast away", {0, 0}, {-2, 0}, {-1.0f, 0}, false},
         {"ball ahead", {0, 0}, {5, 0}, {1.5f, 0}, false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        Set(Vector(0, 0), 0, row.myVel, row.ball, row.vel);
-        const InterceptInfo r = Smart();
-        ASSERT_EQ(r.status, IS_Found);
-        EXPECT_EQ(r.dashPow < 0, row.backwards) << r.dashPow;
-        if (row.backwards) {
-            EXPECT_LE(r.numCyc, 5);
+    for (const float rate : {0.7f, 1.0f}) {
+        m.back_dash_rate = rate;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.what);
+            Set(Vector(0, 0), 0, row.myVel, row.ball, row.vel);
+            const InterceptInfo r = Smart();
+            ASSERT_EQ(r.status, IS_Found);
+            const bool backwards = row.backwardsAtFullRate && rate == 1.0f;
+            EXPECT_EQ(r.dashPow < 0, backwards) << r.dashPow << " at the rate " << rate;
+            if (backwards) {
+                EXPECT_LE(r.numCyc, 5);
+            }
         }
     }
 }

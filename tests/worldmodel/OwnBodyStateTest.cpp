@@ -277,8 +277,9 @@ TEST_F(OwnBodyState, StaminaPaysForTheDashSent)
         float stamina_after, recovery_after;
     } cases[] = {
         {"forward", CMD_dash, 100, 4000, 3945, 1},
-        // A backward dash costs twice: 1260 - 100 falls under the recovery threshold of 1200.
-        {"backward", CMD_dash, -50, 1260, 1160 + 45 * 0.998f, 0.998f},
+        // A backward dash costs its power as the server takes it: 1260 - 100
+        // falls under the recovery threshold of 1200.
+        {"backward", CMD_dash, -100, 1260, 1160 + 45 * 0.998f, 0.998f},
         {"missed", CMD_none, 100, 3000, 3045, 1},
         {"turn", CMD_turn, 0, 3000, 3045, 1},
     };
@@ -294,7 +295,7 @@ TEST_F(OwnBodyState, StaminaPaysForTheDashSent)
     // With a sensor the stamina and effort are the sensed ones, the recovery still drops.
     OwnBodyState::SetUp();
     m.OwnStamina = 1260;
-    Sent(CMD_dash, -50);
+    Sent(CMD_dash, -100);
     Sense(Time(20, 0), 0, 1500);
     m.UpdateOwnStamina(Time(20, 0));
     EXPECT_FLOAT_EQ(m.OwnStamina, 1500);

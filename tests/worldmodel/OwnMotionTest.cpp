@@ -36,8 +36,8 @@ TEST_F(OwnMotion, DashPowerKeepsAStaminaReserve)
         float power, stamina, expected;
     } cases[] = {
         {100, 3050, 100}, {100, 1250, 40}, {100, 1000, 0},
-        // Backward dashes keep only half the reserve: 1250 - 605 leaves room for all of it.
-        {-100, 1250, -100}, {-100, 700, -95}, {-100, 500, 0},
+        // A backward dash costs the same and keeps the same reserve.
+        {-100, 3050, -100}, {-100, 1250, -40}, {-100, 1000, 0},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(m.LimitDashPowerByStamina(c.power, c.stamina), c.expected, 1e-3)
@@ -56,12 +56,13 @@ TEST_F(OwnMotion, VerifyDashLowersThePowerForStaminaAndTopSpeed)
         float power, expected;
     } cases[] = {
         {30, Vector(0, 0), 100, 30},
-        {30, Vector(0, 0), -100, -15},
+        {30, Vector(0, 0), -100, -30},
         {4000, Vector(0, 0), 100, 100},
         {4000, Vector(0, 0), -100, -100},
         // Only what is left up to top speed is worth dashing.
         {4000, Vector(1.0f, 0), 100, 0.2f / 0.006f},
-        {4000, Vector(-1.0f, 0), -100, -0.2f / 0.006f},
+        // Backward the server gives 0.7 of the forward rate (back_dash_rate).
+        {4000, Vector(-1.0f, 0), -100, -0.2f / (0.006f * 0.7f)},
         {4000, Vector(1.0f, 0), -100, -100},
         {4000, Vector(1.2f, 0), 100, 0},
         // Faster than top speed already: the dash is dropped, not reversed.
@@ -103,14 +104,18 @@ TEST_F(OwnMotion, VelocityAfterDashIsCappedAtTopSpeed)
     EXPECT_NEAR(m.VelocityAfterDash(Vector(0, 1), 100).Length(), 1.2f, 1e-5);
 }
 
-TEST_F(OwnMotion, StaminaStepChargesBackwardDashesTwice)
+// The server takes a dash's power from the stamina whichever way it goes:
+// "(dash 100.00 180)" and "(dash 100.00)" each took 100 (and gave back 45)
+// in the baseline games against the sparring team.
+TEST_F(OwnMotion, StaminaStepChargesADashItsPower)
 {
     struct Case {
         float stamina, effort, recovery, power;
         float stamina_after, effort_after, recovery_after;
     } cases[] = {
-        // 1000 - 80, then recovery and effort drop below the thresholds, then 45 x 0.998 back.
-        {1000, 1, 1, -40, 920 + 45 * 0.998f, 0.995f, 0.998f},
+        {4000, 1, 1, -100, 3945, 1, 1},
+        // 1000 - 40, then recovery and effort drop below the thresholds, then 45 x 0.998 back.
+        {1000, 1, 1, -40, 960 + 45 * 0.998f, 0.995f, 0.998f},
         {3900, 0.9f, 1, 100, 3845, 0.91f, 1},
         {3990, 1, 1, 0, 4000, 1, 1},
         // Never below zero, effort never below my minimum.
@@ -175,7 +180,55 @@ TEST_F(OwnMotion, CyclesToPoint)
     EXPECT_EQ(m.OwnBodyAngle, 0);
 }
 
-TEST_F(OwnMotion, CyclesToAPointNeverReachedAreTheUnreachableCount)
+// A step the server made: our goalie at rest, body 90.72, sent
+// "(dash 100.00 180)" and moved 0.42 m backward, not the 0.6 of a forward
+// dash (a recorded game against the sparring team, cycle 200).
+TEST_F(OwnMotion, BackwardDashesRunAtTheServersBackDashRate)
+{
+    m.OwnPos = Vector(-47.2175f, 4.5301f);
+    m.OwnBodyAngle = 90.721f;
+    MoveWith(Vector(0, 0));
+    const Vector measured(-47.2099f, 4.1113f);
+    EXPECT_LT(Vector::Distance(m.PredictOwnPositionAfterDashes(1, -100, 0), measured), 0.02f);
+    EXPECT_NEAR(m.VelocityAfterDash(Vector(0, 0), -100).Length(), 0.42f, 1e-5);
+    m.CurrentCommand->type = CMD_dash;
+    m.CurrentCommand->power = -100;
+    EXPECT_LT(Vector::Distance(m.PredictOwnNextPosition(), measured), 0.02f);
+
+    // The server's own rate when it says another one.
+    m.ParseServerParamMessage("(server_param (back_dash_rate 0.5))");
+    EXPECT_NEAR(m.VelocityAfterDash(Vector(0, 0), -100).Length(), 0.3f, 1e-5);
+    EXPECT_NEAR(m.DashPowerFor(-0.3f, 1), -100, 1e-3);
+    EXPECT_NEAR(m.DashPowerFor(0.3f, 1), 50, 1e-3);
+    EXPECT_NEAR(m.DashPowerFor(-0.9f, 1), -100, 1e-3);
+}
+
+TEST_F(OwnMotion, CyclesToPointBackwardOrWithinAnAngle)
+{
+    // Backward from rest: 0.42, 1.01, 1.66, 2.35, 3.04, 3.74, 4.44 m.
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-5, 0), 100, 5, true, 1), 7);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-5, 0), 100, 5, false, 1), 6);
+    // A point ahead: the back turned to it first.
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(5, 0), 100, 5, true, 1), 8);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.5f, 0), 100, 5, true, 1), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.5f, 0), 100, 5, false, 1), 2);
+
+    // Drifting at 0.02 a turn of 180 falls 16 degrees short: within an angle
+    // of 20 the dash follows, within 5 a second turn.
+    MoveWith(Vector(0.02f, 0));
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.4f, 0), 100, 20, false, 1), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.4f, 0), 100, 5, false, 1), 3);
+
+    // Within 0.5 m: 1.2 m behind is two backward dashes (0.42, 1.01) but a
+    // turn and two dashes (0.6, 1.44) forward; within 1 m one of each.
+    MoveWith(Vector(0, 0));
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.2f, 0), 100, 20, true, 0.5f), 2);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.2f, 0), 100, 20, false, 0.5f), 3);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.2f, 0), 100, 20, true, 1), 1);
+    EXPECT_EQ(m.PredictedCyclesToPoint(Vector(-1.2f, 0), 100, 20, false, 1), 2);
+}
+
+TEST_F(OwnMotion, CyclesToPointEndAtTheCapWhenThePointIsNeverReached)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
