@@ -32,6 +32,8 @@ GOALIE_COUNTS = ("shots_on_target_against", "goals_on_target_against", "stopped"
                  "stopped_kick", "catches", "catches_out_of_range", "dashes", "back_dashes", "opposite_turns",
                  "deep_cycles", "near_post_open")
 PITCH_HALF = 52.5
+# The farthest a kick or a catch reaches, metres (a goalie's catch area's diagonal, about 2).
+TOUCH_REACH = 2.1
 STATE_GOALIE = 0x8
 SHOW_RE = re.compile(r"^\(show (\d+) ")
 BALL_RE = re.compile(r"\(\(b\) (\S+) (\S+) (\S+) (\S+)\)")
@@ -158,19 +160,23 @@ def goalie_figures(dir_, side, shots):
         if shot["goal"]:
             out["goals_on_target_against"] += 1
             continue
+        # The shot's cycle is the step before its kick: the kicker's counter goes up in the next.
         i = by_time.get(shot["cycle"])
-        if i is None:
+        if i is None or i + 1 >= len(steps):
             continue
-        before = steps[i][3]
-        for t, mode, _, ps in steps[i + 1:]:
-            touched = [w for w, p in ps.items() if w in before and (p[3] > before[w][3] or p[4] > before[w][4])]
+        before, ball_before = steps[i + 1][3], steps[i + 1][2]
+        for t, mode, ball, ps in steps[i + 2:]:
+            # The counters count commands, also a kick at a ball out of reach (the kicker's
+            # second kick after the shot, say): a touch needs the ball within his reach.
+            touched = [w for w, p in ps.items() if w in before and (p[3] > before[w][3] or p[4] > before[w][4])
+                       and (before[w][1] - ball_before[0]) ** 2 + (before[w][2] - ball_before[1]) ** 2 <= TOUCH_REACH ** 2]
             if me in touched:
                 out["stopped"] += 1
                 out["stopped_catch" if ps[me][4] > before[me][4] else "stopped_kick"] += 1
                 break
             if touched or mode != "play_on":
                 break
-            before = ps
+            before, ball_before = ps, ball
 
     commands = read_commands(rcl, team, keeper)
     play_on = {t for t, mode, _, _ in steps if mode == "play_on"}
