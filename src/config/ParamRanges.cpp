@@ -78,6 +78,9 @@ Entry gRanges[] = {
     QV_RANGE(point_to_duration, 0, 10000, "cycles"),
     QV_RANGE(tackle_cycles, 0, 10000, "cycles"),
     QV_RANGE(pen_setup_wait, 0, 100000, "cycles"),
+    QV_RANGE(back_dash_rate, 0, 1, "the share of the forward rate a backward dash gets"),
+    QV_RANGE(min_catch_angle, -180, 0, "the catch's left limit, in degrees"),
+    QV_RANGE(max_catch_angle, 0, 180, "the catch's right limit, in degrees"),
 };
 
 #undef QV_RANGE

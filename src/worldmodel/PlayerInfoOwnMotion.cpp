@@ -67,7 +67,7 @@ int CyclesToPoint(const PlayerInfo& me, OwnBodyCopy copy, const Vector& point, f
 
 float PlayerInfo::DashRate(float power, float effort) const
 {
-    const float direction = power < 0 ? std::max(0.0f, std::min(1.0f, back_dash_rate)) : 1.0f;
+    const float direction = power < 0 ? back_dash_rate : 1.0f;
     return effort * MyDashPowerRate() * direction;
 }
 

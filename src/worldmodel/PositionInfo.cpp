@@ -61,11 +61,9 @@ PositionInfo::CatchAim PositionInfo::AimCatch(const Vector& ball, const Vector& 
     // How far off a seen ball within catching reach may be: about the
     // distance quantisation that close.
     constexpr float kSeenBallError = 0.1f;
-    const float low = std::min(min_catch_angle, max_catch_angle);
-    const float high = std::max(min_catch_angle, max_catch_angle);
     const float angle = GetNormalizeAngleDeg((ball - me).Direction() - body);
     CatchAim aim;
-    aim.direction = std::clamp(angle, low, high);
+    aim.direction = std::clamp(angle, min_catch_angle, max_catch_angle);
     // Beyond the range the server catches along its edge, in a strip
     // catchable_area_w wide, taken that much narrower for the seen ball.
     const Vector local = (ball - me).Rotate(-(body + aim.direction));

@@ -121,6 +121,23 @@ TEST_F(ParamParserTest, ValuesTheModelCannotRunWithAreRefusedWithOneLineEach)
               "Server parameter ball_decay: 20 times in all\n");
 }
 
+// The goalie's catch is aimed within these and his backward runs use the
+// rate as it stands: a value outside them is refused like any other.
+TEST_F(ParamParserTest, TheCatchAnglesAndTheBackDashRateKeepTheirRanges)
+{
+    ::testing::internal::CaptureStderr();
+    Server("(server_param (back_dash_rate 1.5)(min_catch_angle 30)(max_catch_angle -30))");
+    const std::string refused = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(refused.find("back_dash_rate: 1.5 is outside 0..1"), std::string::npos) << refused;
+    EXPECT_FLOAT_EQ(options.back_dash_rate, 0.7f);
+    EXPECT_FLOAT_EQ(options.min_catch_angle, -90);
+    EXPECT_FLOAT_EQ(options.max_catch_angle, 90);
+    Server("(server_param (back_dash_rate 0.5)(min_catch_angle -60)(max_catch_angle 60))");
+    EXPECT_FLOAT_EQ(options.back_dash_rate, 0.5f);
+    EXPECT_FLOAT_EQ(options.min_catch_angle, -60);
+    EXPECT_FLOAT_EQ(options.max_catch_angle, 60);
+}
+
 // A server that repeats a message of unknown names cannot flood the output.
 TEST_F(ParamParserTest, UnknownNamesArePrintedForTheFirstFiftyThenCounted)
 {
