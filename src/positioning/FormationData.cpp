@@ -16,7 +16,6 @@ namespace {
 // Homes are computed from these in float: beyond it a slope times the
 // ball's x or an offset could make a home that is no number.
 constexpr float kLargestPieceValue = 1000;
-constexpr float kHalfLength = 52.5f;
 
 // What a player line states, before it is stored.
 struct PlayerLine {
@@ -33,7 +32,7 @@ class LineCheck {
 public:
     LineCheck(const char* section, int line, FormationFault& fault) : section(section), line(line), fault(fault) {}
 
-    // Notes the fault and answers false, so that a check reads `return Fail(...)`.
+    // The fault in this section's words; answers false.
     bool Fail(const char* format, ...) __attribute__((format(printf, 2, 3)))
     {
         char what[200];
@@ -41,18 +40,9 @@ public:
         va_start(args, format);
         std::vsnprintf(what, sizeof(what), format, args);
         va_end(args);
-        char text[260];
-        std::snprintf(text, sizeof(text), "Error in loading formation %s]; %s", section, what);
-        fault.line = line;
-        fault.what = text;
-        return false;
+        return fault.Note(line, "Error in loading formation %s]; %s", section, what);
     }
-    bool Fault(const std::string& what)
-    {
-        fault.line = line;
-        fault.what = what;
-        return false;
-    }
+    bool Fault(const std::string& what) { return fault.Note(line, "%s", what.c_str()); }
 
     const char* section;
     int line;
@@ -113,7 +103,7 @@ bool ReadPlayerLine(const std::string& text, int count_x, int count_y, PlayerLin
     if (!fields.ReadFloat(player.min_x) || !fields.ReadFloat(player.max_x))
         return check.Fail("bad x limits of player %d", n);
     for (float limit : {player.min_x, player.max_x}) {
-        if (std::fabs(limit) > kHalfLength)
+        if (std::fabs(limit) > FormationData::kHalfLength)
             return check.Fail("x limit %g of player %d is off the pitch", static_cast<double>(limit), n);
     }
     if (player.min_x > player.max_x)
@@ -126,6 +116,18 @@ bool ReadPlayerLine(const std::string& text, int count_x, int count_y, PlayerLin
 }
 
 } // namespace
+
+bool FormationFault::Note(int at, const char* format, ...)
+{
+    char text[260];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    line = at;
+    what = text;
+    return false;
+}
 
 bool FormationData::Load(FormationFileReader& file, int type, int fracture_x, int fracture_y, FormationFault& fault)
 {

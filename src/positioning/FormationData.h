@@ -12,6 +12,10 @@ class FormationFileReader;
 struct FormationFault {
     int line = 0;
     std::string what;
+
+    // Notes the fault at that line, formatted, and answers false, so that a
+    // reader's check reads `return fault.Note(...)`.
+    bool Note(int at, const char* format, ...) __attribute__((format(printf, 3, 4)));
 };
 
 // One linear piece of a home function: from a ball x at or above the
@@ -31,6 +35,9 @@ public:
     static constexpr int kRelations = 10;
     // 0..10 fractures per function, so at most 11 pieces.
     static constexpr int kMaxFractures = 10;
+    // The pitch the file's positions and x limits lie on, metres from its centre.
+    static constexpr float kHalfLength = 52.5f;
+    static constexpr float kHalfWidth = 34;
 
     FormationData() = default;
     virtual ~FormationData() = default;

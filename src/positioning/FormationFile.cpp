@@ -2,7 +2,6 @@
 #include "positioning/FormationFile.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,22 +24,6 @@ namespace {
 // How far the reader looks for the '=' before each fracture count.
 constexpr int kMaxSkipToCount = 100;
 constexpr int kMaxPlayerEntries = 11;
-constexpr float kHalfLength = 52.5f;
-constexpr float kHalfWidth = 34;
-
-bool Fail(FormationFault& fault, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
-
-bool Fail(FormationFault& fault, int line, const char* format, ...)
-{
-    char what[260];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(what, sizeof(what), format, args);
-    va_end(args);
-    fault.line = line;
-    fault.what = what;
-    return false;
-}
 
 // "[Players]": my entry's second word is my label; the section ends there.
 bool ReadPlayerLabels(FormationFileReader& file, int me, std::string& label, FormationFault& fault)
@@ -49,8 +32,8 @@ bool ReadPlayerLabels(FormationFileReader& file, int me, std::string& label, For
         int n = 0;
         if (!file.ReadInt(n)) {
             if (file.AtEnd())
-                return Fail(fault, file.Line(), "Error in loading [Players]; end of file after %d entries", entry);
-            return Fail(fault, file.Line(), "Error in loading [Players]; no uniform number");
+                return fault.Note(file.Line(), "Error in loading [Players]; end of file after %d entries", entry);
+            return fault.Note(file.Line(), "Error in loading [Players]; no uniform number");
         }
         if (n != me) {
             file.SkipLine();
@@ -58,7 +41,7 @@ bool ReadPlayerLabels(FormationFileReader& file, int me, std::string& label, For
         }
         std::string word;
         if (!file.NextToken(word) || !file.NextToken(label))
-            return Fail(fault, file.Line(), "Error in loading [Players]; no label of player %d", n);
+            return fault.Note(file.Line(), "Error in loading [Players]; no label of player %d", n);
         return true;
     }
     return true;
@@ -70,9 +53,9 @@ bool ReadBeginPositions(FormationFileReader& file, BeginPositions& begin, Format
 {
     int count = 0;
     if (!file.ReadInt(count))
-        return Fail(fault, file.Line(), "Error in loading [BeginPos]; no count");
+        return fault.Note(file.Line(), "Error in loading [BeginPos]; no count");
     if (count < 1)
-        return Fail(fault, file.Line(), "Error in loading [BeginPos]; wrong count:%d", count);
+        return fault.Note(file.Line(), "Error in loading [BeginPos]; wrong count:%d", count);
     BeginPositions table;
     table.count = count;
     // Read before storing, so that a count bigger than the section allocates nothing.
@@ -83,16 +66,17 @@ bool ReadBeginPositions(FormationFileReader& file, BeginPositions& begin, Format
             const int line = file.Line();
             if (!xRead || !file.ReadFloat(position.y)) {
                 if (file.AtEnd())
-                    return Fail(fault, file.Line(),
-                                "Error in loading [BeginPos]; end of file at player %d of set %d", n, set + 1);
-                return Fail(fault, file.Line(),
-                            "Error in loading [BeginPos]; position of player %d of set %d is not a number", n,
-                            set + 1);
+                    return fault.Note(file.Line(), "Error in loading [BeginPos]; end of file at player %d of set %d",
+                                      n, set + 1);
+                return fault.Note(file.Line(),
+                                  "Error in loading [BeginPos]; position of player %d of set %d is not a number", n,
+                                  set + 1);
             }
-            if (std::fabs(position.x) > kHalfLength || std::fabs(position.y) > kHalfWidth)
-                return Fail(fault, line,
-                            "Error in loading [BeginPos]; (%g, %g) of player %d of set %d is off the pitch",
-                            static_cast<double>(position.x), static_cast<double>(position.y), n, set + 1);
+            const bool onPitch = std::fabs(position.x) <= FormationData::kHalfLength &&
+                                 std::fabs(position.y) <= FormationData::kHalfWidth;
+            if (!onPitch)
+                return fault.Note(line, "Error in loading [BeginPos]; (%g, %g) of player %d of set %d is off the pitch",
+                                  static_cast<double>(position.x), static_cast<double>(position.y), n, set + 1);
             table.positions.push_back(position);
         }
     }
@@ -108,21 +92,21 @@ bool ReadFormationSection(FormationFileReader& file, const std::string& header, 
     const int line = file.Line();
     int fracture_x = 0;
     if (!file.SkipPast('=', kMaxSkipToCount))
-        return Fail(fault, line, "Error in loading formation %s]; no '=' before fracture_x", name);
+        return fault.Note(line, "Error in loading formation %s]; no '=' before fracture_x", name);
     if (!file.ReadInt(fracture_x))
-        return Fail(fault, line, "Error in loading formation %s]; fracture_x is not a number", name);
+        return fault.Note(line, "Error in loading formation %s]; fracture_x is not a number", name);
     if (fracture_x < 0 || fracture_x > FormationData::kMaxFractures)
-        return Fail(fault, line, "Error in loading formation %s]; wrong fracture_x:%d", name, fracture_x);
+        return fault.Note(line, "Error in loading formation %s]; wrong fracture_x:%d", name, fracture_x);
     int fracture_y = 0;
     std::string closing;
     if (!file.SkipPast('=', kMaxSkipToCount))
-        return Fail(fault, line, "Error in loading formation %s]; no '=' before fracture_y", name);
+        return fault.Note(line, "Error in loading formation %s]; no '=' before fracture_y", name);
     if (!file.ReadInt(fracture_y))
-        return Fail(fault, line, "Error in loading formation %s]; fracture_y is not a number", name);
+        return fault.Note(line, "Error in loading formation %s]; fracture_y is not a number", name);
     if (!file.NextToken(closing))
-        return Fail(fault, line, "Error in loading formation %s]; end of file in the header", name);
+        return fault.Note(line, "Error in loading formation %s]; end of file in the header", name);
     if (fracture_y < 0 || fracture_y > FormationData::kMaxFractures)
-        return Fail(fault, line, "Error in loading formation %s]; wrong fracture_y:%d", name, fracture_y);
+        return fault.Note(line, "Error in loading formation %s]; wrong fracture_y:%d", name, fracture_y);
     return data.Load(file, type, fracture_x, fracture_y, fault);
 }
 
@@ -205,16 +189,16 @@ bool ReadFormationText(const std::string& text, int me, FormationFileContent& co
             sectionRead[type] = true;
         } else if (token[0] == '[') {
             // A misspelt header would leave its formation empty without a word.
-            return Fail(fault, line, "unknown section %.40s", token.c_str());
+            return fault.Note(line, "unknown section %.40s", token.c_str());
         }
     }
     for (const FormationName& section : FormationNameTable) {
         if (!sectionRead[section.type])
-            return Fail(fault, file.Line(), "no section %s", section.token);
+            return fault.Note(file.Line(), "no section %s", section.token);
     }
     // Without them the players have nowhere to stand before kick-off.
     if (!beginPositionsRead)
-        return Fail(fault, file.Line(), "no section [BeginPos]");
+        return fault.Note(file.Line(), "no section [BeginPos]");
     return true;
 }
 
