@@ -27,17 +27,14 @@ import os
 import re
 import sys
 
+from goalie_shots import GOALIE, read_game as read_shows
+
 LINES = (("backs", "SD"), ("midfield", "M"), ("forwards", "F"))
 GOALIE_COUNTS = ("shots_on_target_against", "goals_on_target_against", "stopped", "stopped_catch",
                  "stopped_kick", "catches", "catches_out_of_range", "dashes", "back_dashes", "opposite_turns",
                  "deep_cycles", "near_post_open")
-PITCH_HALF = 52.5
 # The farthest a kick or a catch reaches, metres (a goalie's catch area's diagonal, about 2).
 TOUCH_REACH = 2.1
-STATE_GOALIE = 0x8
-SHOW_RE = re.compile(r"^\(show (\d+) ")
-BALL_RE = re.compile(r"\(\(b\) (\S+) (\S+) (\S+) (\S+)\)")
-PLAYER_RE = re.compile(r"\(\((l|r) (\d+)\) (\d+) (\S+) (\S+) (\S+) (\S+) (\S+) (\S+)[^(]*(?:\([^c][^)]*\) )*\(c ([^)]*)\)")
 RECV_RE = re.compile(r"^(\d+),(\d+)\tRecv (.+)_(\d+): (.*)$")
 COMMAND_RE = re.compile(r"\((dash|turn|catch) ([-\d.e+]+)(?: ([-\d.e+]+))?\)")
 
@@ -87,33 +84,10 @@ def figures(summary, side, role_of):
 def read_game(rcg):
     """Steps of the game log: [(time, mode, ball (x, y), {(side, unum): (state, x, y, kick, catch)})],
     the team names (left, right) and the server parameters."""
-    steps, teams, params = [], (None, None), {}
-    mode = "before_kick_off"
-    with open(rcg, encoding="latin-1") as f:
-        for line in f:
-            if line.startswith("(show "):
-                m, b = SHOW_RE.match(line), BALL_RE.search(line)
-                if not m or not b:
-                    continue
-                players = {}
-                for p in PLAYER_RE.finditer(line):
-                    c = p.group(10).split()
-                    state = int(p.group(4), 16) if p.group(4).startswith("0x") else int(p.group(4))
-                    players[(p.group(1), int(p.group(2)))] = (state, float(p.group(5)), float(p.group(6)),
-                                                              int(c[0]), int(c[3]))
-                steps.append((int(m.group(1)), mode, (float(b.group(1)), float(b.group(2))), players))
-            elif line.startswith("(playmode "):
-                parts = line.strip()[1:-1].split()
-                if len(parts) >= 3:
-                    mode = parts[2]
-            elif line.startswith("(team "):
-                # "null" stands for a team not yet connected
-                parts = line.strip()[1:-1].split()
-                if len(parts) >= 4 and "null" not in parts[2:4]:
-                    teams = (parts[2], parts[3])
-            elif line.startswith("(server_param "):
-                params.update(re.findall(r"\((\w+) ([^()]*)\)", line))
-    return steps, teams, params
+    params, teams, records = read_shows(rcg)
+    steps = [(t, mode, ball[:2], {who: (p[0], p[1], p[2], p[4], p[5]) for who, p in players.items()})
+             for t, mode, ball, players in records]
+    return steps, teams or (None, None), params
 
 
 def read_commands(rcl, team, unum):
@@ -139,7 +113,7 @@ def goalie_figures(dir_, side, shots):
         return None
     steps, teams, params = read_game(rcg)
     team = teams[0] if side == "l" else teams[1]
-    keeper = next((u for _, _, _, ps in steps for (s, u), p in ps.items() if s == side and p[0] & STATE_GOALIE), None)
+    keeper = next((u for _, _, _, ps in steps for (s, u), p in ps.items() if s == side and p[0] & GOALIE), None)
     if team is None or keeper is None:
         return None
     sign = 1 if side == "l" else -1

@@ -75,7 +75,10 @@ def read_game(path):
             elif line.startswith("(playmode "):
                 mode = line.split()[2].rstrip(")")
             elif line.startswith("(team "):
-                teams = tuple(line.split()[2:4])
+                # "null" stands for a team not yet connected
+                names = tuple(line.split()[2:4])
+                if len(names) == 2 and "null" not in names:
+                    teams = names
             elif line.startswith("(server_param "):
                 params = {k: v.strip() for k, v in PARAM_RE.findall(line)}
     return params, teams, records
