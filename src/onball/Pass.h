@@ -26,6 +26,9 @@ public:
     static constexpr int kMaxOptions = 10 * (1 + kMaxLeadPoints);
     // Cycles of a player who cannot get there.
     static constexpr int kNever = 1000;
+    // A pass into space needs the opponent a cycle later than the ball
+    // wherever I am; only the direct passes take an even chance near their goal.
+    static constexpr float kLeadPassConfidence = 0.5001f;
 
     using LeadPointList = std::array<Vector, kMaxLeadPoints>;
 
@@ -98,8 +101,9 @@ public:
     std::array<float, kPowers> PowerTable{};
 
 private:
-    // Evaluates the pass to s for receiver r, then draws, stores and prints it.
-    void TryPass(const Vector& s, int r);
+    // Evaluates the pass to s for receiver r, then draws it, and stores and
+    // prints it when its confidence reaches leastConfidence.
+    void TryPass(const Vector& s, int r, float leastConfidence);
     void ChooseLastHope();
     // The point the receiver's pass aims at: his target plus one cycle of his motion.
     Vector PassAimPoint(int r);

@@ -160,10 +160,10 @@ Vector Pass::PassAimPoint(int r)
     return p;
 }
 
-void Pass::TryPass(const Vector& s, int r)
+void Pass::TryPass(const Vector& s, int r, float leastConfidence)
 {
     const float confidence = FillPassOption(Mem->BallAbsolutePosition(), s, r, working);
-    if (confidence >= MinPassConfidence) {
+    if (confidence >= leastConfidence) {
         TheDrawLog.AddCircle(s, 0.3f, kAcceptedColour, true);
         StorePassOption(working);
         working.Print(10);
@@ -177,7 +177,7 @@ void Pass::EvaluateDirectPasses()
     for (int r : Receivers) {
         const Vector p = PassAimPoint(r);
         if (DirectionWatched(Mem->AbsoluteAngleTo(p)))
-            TryPass(p, r);
+            TryPass(p, r, MinPassConfidence);
     }
 }
 
@@ -226,7 +226,7 @@ void Pass::EvaluateLeadPasses()
             // A point I could almost touch is no pass.
             if (!m.InPitch(s, 0) || m.DistanceTo(s) < m.MyKickableArea())
                 continue;
-            TryPass(s, r);
+            TryPass(s, r, kLeadPassConfidence);
         }
     }
 }

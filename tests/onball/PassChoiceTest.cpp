@@ -315,4 +315,41 @@ TEST_F(PassChoice, PassIsOneFastKickNearTheirGoalieOrAnOpponentElseTheSafeKick)
     }
 }
 
+// In their penalty area an even chance is enough for a pass straight to a
+// teammate, not for one into the space around him: there the opponent must
+// need a cycle more than the ball.
+TEST_F(PassChoice, InTheirPenaltyAreaAnEvenChanceTakesTheDirectPassOnly)
+{
+    w.MeAt(Vector(40, 0));
+    w.BallAtMyFeet();
+    w.Mate(7, Vector(46, -6));
+    // Where he reaches the teammate's point in the ball's own cycles.
+    w.Opponent(3, Vector(50, -7));
+    pass.MinPassConfidence = 0.5f;  // as the decision sets it there
+    pass.ChoosePass();
+
+    const Vector ball = m.BallAbsolutePosition();
+    const Vector direct(46, -6);
+    PassOption option;
+    ASSERT_EQ(pass.FillPassOption(ball, direct, 7, option), 0.5f);
+    EXPECT_TRUE(Has(pass.ForwardOptions, 7, direct) || Has(pass.BackwardOptions, 7, direct));
+
+    Pass::LeadPointList points;
+    const int count = pass.LeadPoints(ball, direct, points);
+    int even = 0;
+    for (int i = 0; i < count; ++i) {
+        if (pass.FillPassOption(ball, points[i], 7, option) != 0.5f)
+            continue;
+        ++even;
+        EXPECT_FALSE(Has(pass.ForwardOptions, 7, points[i]) || Has(pass.BackwardOptions, 7, points[i]))
+            << "lead point (" << points[i].x << ", " << points[i].y << ")";
+    }
+    EXPECT_GT(even, 0) << "the scene must hold a lead point of an even chance";
+    for (const PassOption& o : pass.ForwardOptions) {
+        if (!(o.ReceivePoint() == direct)) {
+            EXPECT_GE(o.Confidence(), Pass::kLeadPassConfidence);
+        }
+    }
+}
+
 }  // namespace
