@@ -55,12 +55,17 @@ bool IsShoot(const GoalieState& /*state*/, float goalSign)
 
     // Level with me or nearer the goal line (the frame's x, so that a ball
     // at the far end is never behind me), the ball needs no crossing of my
-    // line; it is a shot only when it can still reach the goal mouth, a ball
-    // rolling back to the field or along the byline being none.
+    // line. Rolling back to the field it is mine to go after; moving toward
+    // the goal line it is a shot only when it can still reach the goal mouth.
     Vector crossing;
     bool intercept = ray.IntersectLine(VerticalLine(me.x), crossing);
-    if (ball.x <= me.x)
+    if (ball.x <= me.x) {
         intercept = true;
+        if (!ray.IntersectLine(VerticalLine(goalX), crossing)) {
+            m.DebugLog(10, "IsShoot: ball backward to me and go to field, so go to intercept");
+            return true;
+        }
+    }
 
     const PlayPosition& team = ThePlayPosition;
     const int opponent = team.FastestOpponent();

@@ -25,14 +25,17 @@ TEST(GoalieShotTest, TellsAShotFromABallThatStopsOrMissesOrComesBack)
         Vector velocity;
         float velocityConf;
         bool shot;
+        bool backToTheField = false;
     } cases[] = {
         {"straight at the goal", {-50, 0}, {-40, 0}, {-2.5f, 0}, 1, true},
         {"rolls out before the goal line", {-50, 0}, {-40, 0}, {-0.6f, 0}, 1, false},
         {"3 m outside the post still counts", {-50, 0}, {-40, edge}, {-2.5f, 0}, 1, true},
         {"3.01 m outside does not", {-50, 0}, {-40, edge + 0.01f}, {-2.5f, 0}, 1, false},
-        // Balls that cannot reach the goal mouth are no shots, behind me or not.
-        {"behind me and back to the field", {-45, 0}, {-50, 2}, {1, 0}, 1, false},
+        // Behind me, a ball rolling back to the field is mine to go after;
+        // one moving toward the goal line only when it reaches the mouth.
+        {"behind me and back to the field", {-45, 0}, {-50, 2}, {1, 0}, 1, true, true},
         {"behind me into the goal", {-45, 0}, {-50, 2}, {-1, 0}, 1, true},
+        {"behind me over the goal line wide of the posts", {-45, 0}, {-50, 2}, {-0.4f, 1.6f}, 1, false},
         // The baseline's: at the byline, rolling along it toward the corner.
         {"along the byline", {-47.2f, -5.5f}, {-51.2f, -26.4f}, {-0.02f, -1.1f}, 1, false},
         {"along the byline toward the goal, wide of it", {-47.2f, -5.5f}, {-51.2f, -26.4f}, {-0.05f, 1.1f}, 1, false},
@@ -45,7 +48,11 @@ TEST(GoalieShotTest, TellsAShotFromABallThatStopsOrMissesOrComesBack)
         GoalieScene s(c.me);
         s.Ball(c.ball, c.velocity);
         s.m.Ball.vel_conf = c.velocityConf;
+        TraceCapture trace;
         EXPECT_EQ(IsShoot(s.state, 1), c.shot) << c.name;
+        EXPECT_EQ(trace.Contains("IsShoot: ball backward to me and go to field, so go to intercept"),
+                  c.backToTheField)
+            << c.name;
 
         // The same shot at the far goal, seen in the mirror.
         GoalieScene mirrored(Vector(-c.me.x, c.me.y), 180);
