@@ -28,6 +28,13 @@ Line VerticalLine(float x)
     return Line(1, 0, -x);
 }
 
+// Where a ball rolling at that velocity comes to rest (speed above 0).
+Vector RestingPoint(const Vector& ball, const Vector& velocity, float decay)
+{
+    const float speed = velocity.Length();
+    return ball + velocity * (InfiniteGeomSeriesSum(speed, decay) / speed);
+}
+
 // The y at which the line carrying the ray meets the goal line.
 float GoalLineCrossingY(const Ray& ray, float goalX)
 {
@@ -73,8 +80,7 @@ bool IsShoot(const GoalieState& /*state*/, float goalSign)
                           f(team.FastestOpponentInterceptPoint()).x > me.x &&
                           m.OpponentPositionValid(opponent) > 0.95f;
 
-    const float speed = velocity.Length();
-    const Vector end = ball + velocity * (InfiniteGeomSeriesSum(speed, m.ball_decay) / speed);
+    const Vector end = RestingPoint(ball, velocity, m.ball_decay);
     const bool toGoal =
         end.x <= goalX && std::fabs(GoalLineCrossingY(ray, goalX)) <= m.goal_width / 2 + kShotPostMargin;
     m.DebugLog(50, "IsShoot: intercept=%.0f; opp_inter=%.0f; end_pos=(%.2f,%.2f); go_to_goal=%.0f",
@@ -114,6 +120,34 @@ Vector GetShootInterceptPoint(const GoalieState& /*state*/, float goalSign)
         point = Vector(me.x, point.y < 0 ? -(halfGoal + 0.5f) : halfGoal + 0.5f);
     }
     return f(point);
+}
+
+bool CatchPointBeforeGoalLine(float angleTolerance, Vector& point)
+{
+    Memory& m = *Mem;
+    if (m.BallVelocityValid() == 0 || !m.BallMoving())
+        return false;
+    const Vector ball = m.BallAbsolutePosition();
+    const Vector velocity = m.BallAbsoluteVelocity();
+    const float goalX = -m.pitch_length / 2;
+    Vector crossing;
+    const bool intoGoal = RestingPoint(ball, velocity, m.ball_decay).x <= goalX &&
+                          Ray(ball, velocity).IntersectLine(VerticalLine(goalX), crossing) &&
+                          std::fabs(crossing.y) <= m.goal_width / 2;
+    if (!intoGoal)
+        return false;
+    // Short of the reach by as much as a seen ball so close may be off.
+    const float reach = m.catchable_area_l - 0.1f;
+    for (int k = 1; k <= m.max_int_lookahead; ++k) {
+        const Vector at = m.PredictBallPosition(k);
+        if (at.x <= goalX)
+            return false;
+        if (m.PredictedCyclesToPoint(at, m.maxpower, angleTolerance, false, reach) <= k) {
+            point = at;
+            return true;
+        }
+    }
+    return false;
 }
 
 float GetDefndDist(GoalieState& state, const Vector& ball)

@@ -27,6 +27,11 @@ bool IsShoot(const GoalieState& state, float goalSign);
 Vector GetShootInterceptPoint(const GoalieState& state, float goalSign);
 // One step to the point on my keeper line, or to the ball.
 void GoToKeeperLinePoint(GoalieState& state, const Vector& point);
+// Running forward (turning while it lies more than angleTolerance off my
+// body), the first point of the ball's way into our goal between the posts
+// where I have it within catching reach before it crosses the goal line.
+// False when the ball misses the goal or I cannot get there in time.
+bool CatchPointBeforeGoalLine(float angleTolerance, Vector& point);
 // How far in front of the goal line to guard for that ball.
 float GetDefndDist(GoalieState& state, const Vector& ball);
 // The point of the guard line at d where the ball's view of the goal is halved.

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float kComputedPower = Positioning::kNoPower;
+// How far off the body a point of the keeper line's moves may lie before he turns to it.
+constexpr float kKeeperLineAngle = 20;
 
 float GoalLineDistance()
 {
@@ -75,6 +77,19 @@ void GoToKeeperLinePoint(GoalieState& state, const Vector& point)
         get_ball();
         return;
     }
+    // A ball behind my keeper line on its way in is caught on its way, not
+    // waited for on my line, which it never crosses.
+    Vector catchPoint;
+    if (ball.x <= m.MyX() && CatchPointBeforeGoalLine(kKeeperLineAngle, catchPoint)) {
+        m.DebugLog(10, "Ball goes into the goal behind me, catch it at (%.2f,%.2f)", static_cast<double>(catchPoint.x),
+                   static_cast<double>(catchPoint.y));
+        PlayPosition& team = ThePlayPosition;
+        team.SetSaveStamina(false);
+        if (!team.MoveToPos(catchPoint, kKeeperLineAngle, -1, true))
+            face_only_body_to_ball();
+        team.SetSaveStamina(true);
+        return;
+    }
     if (m.DistanceTo(point) < 0.5f) {
         m.DebugLog(10, "Already at target pos, so turn to ball");
         face_only_body_to_ball();
@@ -83,7 +98,7 @@ void GoToKeeperLinePoint(GoalieState& state, const Vector& point)
     // Every step counts on the way to a shot: no stamina saving.
     PlayPosition& team = ThePlayPosition;
     team.SetSaveStamina(false);
-    RunTo(state, point, 20, "move forward to intersection point keeperline",
+    RunTo(state, point, kKeeperLineAngle, "move forward to intersection point keeperline",
           "move backward to intersection point keeperline", 10);
     team.SetSaveStamina(true);
 }

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "behaviour/GoalieScene.h"
 #include "coordination/SayAlphabet.h"
 #include "coordination/SayMessageType.h"
 #include "onball/Actions.h"
 #include "positioning/FormationData.h"
+#include "support/RecordedTrace.h"
 #include "support/TraceCapture.h"
 #include "uncalled/MustDestroyOpponent.h"
 #include "utility/NumericUtils.h"
@@ -394,3 +396,80 @@ TEST(GoalieTest, LeavesOurGoalKickToTheDefender)
 }
 
 } // namespace
+
+// A real game's shot that reached the goalie behind his shoulder and rolled
+// on toward our goal: the state one cycle after his kick at it, with the
+// server's parameters of a recorded game. Each cycle he decides, his command
+// moves him by his own model of motion and the ball rolls on, until he
+// catches it or it crosses the goal line.
+struct BallBehindHim {
+    Vector me;
+    float body;
+    Vector ball;
+    Vector velocity;
+};
+
+// The cycles until his catch, or -1 when the ball went in first; `plan`
+// counts the cycles in which he went for a catch before the line.
+int PlayUntilCatchOrGoal(const BallBehindHim& start, int& plan)
+{
+    GoalieScene s(start.me, start.body);
+    for (const std::string& message : ServerMessages("v9-left1-goalie.txt")) {
+        if (message.rfind("(server_param", 0) == 0)
+            s.m.ParseServerParamMessage(message.c_str());
+    }
+    if (!Actions::Init()) {
+        ADD_FAILURE() << "the on-ball decision does not start";
+        return -1;
+    }
+    Vector me = start.me;
+    Vector myVelocity(0, 0);
+    float body = start.body;
+    Vector ball = start.ball;
+    Vector velocity = start.velocity;
+    plan = 0;
+    for (int cycle = 100; cycle < 120; ++cycle) {
+        if (ball.x < -s.m.pitch_length / 2)
+            return -1;
+        s.At(cycle);
+        s.Me(me, cycle, body);
+        s.m.SetMyVelocity(myVelocity, s.m.CurrentTime);
+        s.Ball(ball, velocity);
+        TraceCapture trace;
+        GoalieBehavior(s.state);
+        plan += trace.Contains("Ball goes into the goal behind me, catch it at") ? 1 : 0;
+        if (s.QueuedType() == CMD_catch)
+            return cycle - 100;
+        const Vector next = s.m.PredictOwnNextPosition();
+        myVelocity = (next - me) * s.m.player_decay;
+        me = next;
+        body = s.m.PredictedBodyAngle();
+        ball += velocity;
+        velocity *= s.m.ball_decay;
+    }
+    return -1;
+}
+
+TEST(GoalieTest, CatchesABallGoingInBehindHimWhenHeGetsThereFirst)
+{
+    int plan = 0;
+    // The game's: 1.3 m in front of the ball, facing along the line, it
+    // crosses between the posts eight cycles later.
+    const int caught = PlayUntilCatchOrGoal({{-46.66f, -2.56f}, 92.7f, {-47.97f, -2.68f}, {-0.76f, 0.39f}}, plan);
+    EXPECT_GE(caught, 1) << "the ball went in";
+    EXPECT_GE(plan, 1);
+
+    struct Case {
+        const char* name;
+        BallBehindHim start;
+    } stays[] = {
+        // Half a metre from the line and fast: nobody gets there.
+        {"too near the line for him", {{-46, 0}, 90, {-51.8f, 1}, {-1.5f, 0}}},
+        // Wide of the far post: no goal to save.
+        {"wide of the post", {{-47, 0}, 90, {-49, 1}, {-0.6f, 1.2f}}},
+    };
+    for (const Case& c : stays) {
+        PlayUntilCatchOrGoal(c.start, plan);
+        EXPECT_EQ(plan, 0) << c.name;
+    }
+}
