@@ -20,6 +20,10 @@ struct Entry {
 // stops making sense (a share above 1, a divisor of 0, a ball that never stops).
 Entry gRanges[] = {
     QV_RANGE(team_size, 1, 11, "players per team, as the world model is built"),
+    // The server allows 10 by default. Below one symbol no say carries
+    // anything; above 4000 a heard say would not fit, beside its head, in
+    // the 4096 bytes of a received datagram.
+    QV_RANGE(say_msg_size, 1, 4000, "the symbols of a say"),
     QV_RANGE(simulator_step, 1, 10000, "milliseconds per cycle"),
     QV_RANGE(send_step, 1, 10000, "milliseconds between sights"),
     QV_RANGE(sense_body_step, 1, 10000, "milliseconds between body sensors"),

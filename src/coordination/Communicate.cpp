@@ -5,22 +5,43 @@
 #include <cstring>
 #include <iterator>
 
+#include "config/ParamRanges.h"
 #include "coordination/SayAlphabet.h"
 #include "coordination/SayCursor.h"
 #include "coordination/ScenarioMessages.h"
 #include "utility/MyError.h"
 
+namespace {
+
+// "(say \"", "\")" and the NUL around the symbols of a say command.
+constexpr int kSayCommandFrame = 9;
+
+} // namespace
+
 Communicate::Communicate()
 {
     std::fill(std::begin(ReportedOpponentConf), std::end(ReportedOpponentConf), kNotReported);
+    // Until the init reply sizes them, the buffers hold what every writer writes.
+    SizeSayBuffers(kSayMessageSymbols);
 }
 
 void Communicate::InitSayBuffers()
 {
-    std::memset(SayCommand, 0, sizeof(SayCommand));
-    std::memset(SayMessage, 0, sizeof(SayMessage));
-    std::memset(PendingMessage, 0, sizeof(PendingMessage));
+    // Held to the option's range here as well: a value set past the option
+    // checks must not size the buffers beyond it.
+    const ParamRange* range = FindParamRange("say_msg_size");
+    const int most = range != nullptr ? static_cast<int>(range->most) : kSayMessageSymbols;
+    SizeSayBuffers(std::clamp(say_msg_size, kSayMessageSymbols, std::max(most, kSayMessageSymbols)));
     SayPending = false;
+}
+
+void Communicate::SizeSayBuffers(int symbols)
+{
+    const std::size_t room = static_cast<std::size_t>(symbols) + 1;
+    SayCommand.assign(room - 1 + kSayCommandFrame, '\0');
+    SayMessage.assign(room, '\0');
+    PendingMessage.assign(room, '\0');
+    HeardMessage.assign(room, '\0');
 }
 
 void Communicate::QueueSayMessage(const char* message)
@@ -29,8 +50,9 @@ void Communicate::QueueSayMessage(const char* message)
         MyError("QueueSayMessage: no message");
         return;
     }
-    std::memset(PendingMessage, 0, sizeof(PendingMessage));
-    std::memcpy(PendingMessage, message, strnlen(message, kSayMessageSymbols));
+    // A writer's buffer may be shorter than mine: read it only up to its NUL.
+    std::fill(PendingMessage.begin(), PendingMessage.end(), '\0');
+    std::memcpy(PendingMessage.data(), message, strnlen(message, PendingMessage.size() - 1));
     SayPending = true;
 }
 
@@ -80,32 +102,34 @@ bool Communicate::SayNow()
     // A message queued by the decision goes out whoever I am.
     if (SayPending) {
         SayPending = false;
-        std::memcpy(SayMessage, PendingMessage, sizeof(SayMessage));
+        std::memcpy(SayMessage.data(), PendingMessage.data(), std::min(SayMessage.size(), PendingMessage.size()));
         BuildSayCommand();
         return true;
     }
     if (MyNumber < 1 || MyNumber > kMaxTeamSize || !CommunicateSet.test(static_cast<size_t>(MyNumber)))
         return false;
 
-    std::memset(SayMessage, 0, sizeof(SayMessage));
+    std::fill(SayMessage.begin(), SayMessage.end(), '\0');
     ScenarioMessages& scenarios = TheScenarioMessages();
-    bool ready = scenarios.IsRunning() && scenarios.SayScenarioBallInfo(SayMessage);
+    bool ready = scenarios.IsRunning() && scenarios.SayScenarioBallInfo(SayMessage.data());
     if (!ready) {
-        std::memset(SayMessage, 0, sizeof(SayMessage));
+        std::fill(SayMessage.begin(), SayMessage.end(), '\0');
         const int type = ChooseSayType();
-        SayCursor(SayMessage) << type;
-        ready = ComposeSayMessage(SayMessage + 1, type);
+        SayCursor(SayMessage.data()) << type;
+        ready = ComposeSayMessage(SayMessage.data() + 1, type);
     }
     if (ready)
         BuildSayCommand();
-    std::memset(SayMessage, 0, sizeof(SayMessage));
+    std::fill(SayMessage.begin(), SayMessage.end(), '\0');
     return ready;
 }
 
 void Communicate::BuildSayCommand()
 {
-    // The message ends at its first NUL; the zero symbol is a space.
-    SayMessage[kSayMessageSymbols] = '\0';
-    const int length = static_cast<int>(strnlen(SayMessage, kSayMessageSymbols));
-    std::snprintf(SayCommand, sizeof(SayCommand), "(say \"%.*s\")", length, SayMessage);
+    // The message ends at its first NUL or its buffer's last symbol; the
+    // zero symbol is a space.
+    const std::size_t symbols = SayMessage.size() - 1;
+    SayMessage[symbols] = '\0';
+    const int length = static_cast<int>(strnlen(SayMessage.data(), symbols));
+    std::snprintf(SayCommand.data(), SayCommand.size(), "(say \"%.*s\")", length, SayMessage.data());
 }

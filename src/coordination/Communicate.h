@@ -2,6 +2,7 @@
 #define QUORVANE_COORDINATION_COMMUNICATE_H
 
 #include <bitset>
+#include <vector>
 
 #include "coordination/SayMessageType.h"
 #include "skills/ActionInfo.h"
@@ -18,11 +19,11 @@ public:
     ~Communicate() override = default;
 
     // ---- Saying ------------------------------------------------------------
-    // Clears the say buffers; they hold ten symbols even when the server's
-    // say_msg_size is smaller.
+    // Sizes the say buffers from say_msg_size, all NUL; never below the ten
+    // symbols every writer writes. A later call sizes them anew.
     void InitSayBuffers();
-    // Queues a ready-made message (up to ten symbols, ended early by a NUL)
-    // for this cycle's say; a later call in the cycle replaces it.
+    // Queues a ready-made message (ended by its NUL, cut at the buffer's
+    // symbols) for this cycle's say; a later call in the cycle replaces it.
     void QueueSayMessage(const char* message);
     // Queues a question: its code and the player it is about.
     void SayQuestion(int code, int player);
@@ -31,7 +32,7 @@ public:
     bool SayMessageOfType(int type);
     // The per-cycle say decision: true when SayCommandText is to go out now.
     bool SayNow();
-    const char* SayCommandText() const { return SayCommand; }
+    const char* SayCommandText() const { return SayCommand.data(); }
 
     // The standard field groups, written at the cursor, which they advance.
     // An unknown thing is written as zero symbols.
@@ -93,16 +94,17 @@ public:
                                 float velConf);
     void UpdateHeardBallConfs(float posConf, float velConf, const Time& time);
 
-    // Room of a message buffer: ten symbols and a NUL.
+    // Room of a writer's message buffer: ten symbols and a NUL.
     static constexpr int kSayMessageRoom = kSayMessageSymbols + 1;
-    // "(say \"" + ten symbols + "\")" + NUL.
-    static constexpr int kSayCommandRoom = kSayMessageSymbols + 9;
     // What ReportedOpponentConf holds for an opponent nobody talked about.
     static constexpr float kNotReported = -1;
 
-    char SayCommand[kSayCommandRoom] = {};
-    char SayMessage[kSayMessageRoom] = {};
-    char PendingMessage[kSayMessageRoom] = {};
+    // The message buffers hold their symbols and a NUL, the command buffer
+    // "(say \"", the symbols, "\")" and a NUL. Every use goes by the size
+    // they were given: the server may change say_msg_size afterwards.
+    std::vector<char> SayCommand;
+    std::vector<char> SayMessage;
+    std::vector<char> PendingMessage;
     bool SayPending = false;
     Time LastSayTime{-1, 0};
     // The player the chosen type reports, or the subject of a heard
@@ -130,6 +132,7 @@ public:
     bool CanSeePointWithNeck(const Vector& point) const;
 
 private:
+    void SizeSayBuffers(int symbols);
     void AddToCommunicateSet(int n);
     // Attention for rules that name a teammate only when he is new.
     void AttendIfNew(int n);
@@ -151,6 +154,9 @@ private:
     void UseHeardBall(float x, float y, float posConf, const Vector& velocity, float velConf, int sender,
                       const Time& time);
     bool ValidPlayerNumber(int n) const;
+
+    // A heard message after its type symbol, as much as the say buffers hold.
+    std::vector<char> HeardMessage;
 };
 
 #endif

@@ -1,4 +1,5 @@
 // Communicate: reading a heard player's message up to its checked symbols.
+#include <algorithm>
 #include <cstring>
 
 #include "coordination/Communicate.h"
@@ -99,7 +100,10 @@ void Communicate::HearTeammateMessage(const char* text, int sender, const Time& 
     // The pass notices are read by nobody in play.
     if (type == SMT_Pass || type == SMT_Reserved)
         return;
-    char message[kSayMessageRoom] = {};
-    std::memcpy(message, body + 1, static_cast<size_t>(symbols - 1));
-    DecodeTeammateMessage(message, type, sender, time);
+    // The whole message goes on, as far as my buffer holds it; the layout,
+    // all that the decoders read, is never longer.
+    const std::size_t kept = std::min(static_cast<std::size_t>(length - 1), HeardMessage.size() - 1);
+    std::memcpy(HeardMessage.data(), body + 1, kept);
+    HeardMessage[kept] = '\0';
+    DecodeTeammateMessage(HeardMessage.data(), type, sender, time);
 }

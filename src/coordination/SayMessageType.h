@@ -29,7 +29,8 @@ enum SayMessageType {
     SMT_Empty = 62,
 };
 
-// Every message is written into ten symbols, whatever the server allows.
+// Every writer writes at most ten symbols, whatever the server allows; the
+// say buffers hold at least that many.
 constexpr int kSayMessageSymbols = 10;
 
 bool IsSayMessageType(int type);

@@ -18,7 +18,8 @@ public:
     virtual void HearStartScenario(char* text);
     virtual void HearStopScenario();
     // Writes this cycle's report of the running scenario, type symbol
-    // first, into a message of ten symbols; false when I have no role in it.
+    // first, into a message buffer that holds at least ten symbols; false
+    // when I have no role in it.
     virtual bool SayScenarioBallInfo(char* message);
 };
 

@@ -35,9 +35,15 @@ public:
     // for a cross, deciding for him into `decision`. The point search finds
     // none, so the answer is false and the decision is left as it was.
     bool GoToPoint(int n, PositioningDecision& decision);
+    // Fills the grid (row i at y = -10 + i, column j at x = 36 + j): where
+    // teammate n is nearest of us, how far a pass there from the ball's end
+    // position beats an even chance, more in the middle rows; 0 elsewhere.
+    // Its body lives with the routines nothing in play calls (src/uncalled/).
+    void EvaluateGrid(int n);
+
     // An even chance for a pass: the receiver's test, and the grid's zero.
     static constexpr float kPassOk = 0.5f;
-    // The grid of points near their goal that EvaluateCrossGrid fills.
+    // The grid of points near their goal that EvaluateGrid fills.
     static constexpr int kGridRows = 20;
     static constexpr int kGridColumns = 15;
     std::array<std::array<float, kGridColumns>, kGridRows> grid{};

@@ -189,7 +189,7 @@ TEST(DefenseDecisionTest, AMidfielderOnTheBallsFlankTellsTheBallAtOurArea)
         ASSERT_EQ(s.m.SayPending, says);
         if (says) {
             int type = -1;
-            SayCursor(s.m.PendingMessage) >> type;
+            SayCursor(s.m.PendingMessage.data()) >> type;
             EXPECT_EQ(type, SMT_BallPosVel);
         }
     }

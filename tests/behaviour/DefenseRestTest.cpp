@@ -27,7 +27,7 @@ RestMessage Queued(Memory& m)
         return r;
     float y = 0;
     float conf = 0;
-    SayCursor(m.PendingMessage) >> r.type >> TransferXCoor(&r.x) >> r.cycles >> TransferXCoor(&r.senderX) >>
+    SayCursor(m.PendingMessage.data()) >> r.type >> TransferXCoor(&r.x) >> r.cycles >> TransferXCoor(&r.senderX) >>
         TransferYCoor(&y) >> TransferConf(&conf);
     return r;
 }

@@ -71,7 +71,7 @@ struct EngineScene : ScenarioScene {
         if (!m.SayPending)
             return "";
         std::string values;
-        for (const char* c = m.PendingMessage; *c != '\0'; ++c)
+        for (const char* c = m.PendingMessage.data(); *c != '\0'; ++c)
             values += std::to_string(CharToCode(*c)) + " ";
         return values;
     }

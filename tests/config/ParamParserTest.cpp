@@ -138,6 +138,23 @@ TEST_F(ParamParserTest, TheCatchAnglesAndTheBackDashRateKeepTheirRanges)
     EXPECT_FLOAT_EQ(options.max_catch_angle, 60);
 }
 
+// The say buffers are sized from it: a size no datagram could carry is
+// refused and the one before kept.
+TEST_F(ParamParserTest, TheSayMessageSizeKeepsItsRange)
+{
+    ::testing::internal::CaptureStderr();
+    Server("(server_param (say_msg_size 0))");
+    const std::string refused = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(refused.find("say_msg_size: 0 is outside 1..4000"), std::string::npos) << refused;
+    EXPECT_EQ(options.say_msg_size, 10);
+    ::testing::internal::CaptureStderr();
+    Server("(server_param (say_msg_size 4001))");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(options.say_msg_size, 10);
+    Server("(server_param (say_msg_size 4000))");
+    EXPECT_EQ(options.say_msg_size, 4000);
+}
+
 // A server that repeats a message of unknown names cannot flood the output.
 TEST_F(ParamParserTest, UnknownNamesArePrintedForTheFirstFiftyThenCounted)
 {

@@ -93,6 +93,70 @@ TEST_F(SayNowTest, BuffersHoldTenSymbolsWhateverTheServerAllows)
     }
 }
 
+// Above ten the buffers take the option's size, held to its range, and keep
+// it when the server names another later: the say goes by what they hold,
+// and saying allocates nothing.
+TEST_F(SayNowTest, BuffersKeepTheSizeTheyWereGiven)
+{
+    const std::string longest(4100, '+');
+    const struct {
+        int size;
+        size_t said;
+    } cases[] = {{16, 16}, {64, 64}, {5000, 4000}};
+    int at = 21;
+    for (const auto& c : cases) {
+        sender.say_msg_size = c.size;
+        sender.InitSayBuffers();
+        sender.QueueSayMessage(longest.c_str());
+        EXPECT_EQ(Quoted(Tick(at++)).size(), c.said) << c.size;
+    }
+
+    sender.say_msg_size = 16;
+    sender.InitSayBuffers();
+    const char* const command = sender.SayCommand.data();
+    const char* const pending = sender.PendingMessage.data();
+    for (const char* later : {"(server_param (say_msg_size 4))", "(server_param (say_msg_size 64))"}) {
+        sender.ParseServerParamMessage(later);
+        sender.QueueSayMessage(longest.c_str());
+        EXPECT_EQ(Quoted(Tick(at++)), longest.substr(0, 16)) << later;
+        EXPECT_EQ(sender.SayCommand.data(), command);
+        EXPECT_EQ(sender.PendingMessage.data(), pending);
+    }
+    EXPECT_EQ(sender.say_msg_size, 64);
+}
+
+// Sixteen symbols, as a server of that size allows: queued, said and heard
+// whole. A through-pass begin shows what the hearing hands on, since its
+// owner is given the text after the type symbol.
+TEST_F(SayNowTest, AMessageOfTheAllowedSizeIsSaidAndHeardWhole)
+{
+    for (Memory* player : {&sender, &hearer}) {
+        player->say_msg_size = 16;
+        player->InitSayBuffers();
+    }
+    char message[17] = {};
+    SayCursor cursor(message);
+    cursor << SMT_ThroughPassBegin << 9 << TransferXCoor(30) << TransferYCoor(-10) << TransferXCoor(21)
+           << TransferYCoor(-8) << 3;
+    for (int k = 1; k <= 7; ++k)
+        cursor << k;
+    ASSERT_EQ(std::strlen(message), 16u);
+
+    sender.QueueSayMessage(message);
+    const std::string said = Tick(21);
+    EXPECT_EQ(said, "(say \"" + std::string(message) + "\")");
+    Hear(Quoted(said));
+    EXPECT_EQ(throughPass.begins, std::vector<std::string>{"7:" + std::string(message + 1)});
+
+    // A hearer whose buffers were sized before the server allowed more keeps
+    // what they hold, the layout whole.
+    hearer.say_msg_size = 10;
+    hearer.InitSayBuffers();
+    throughPass.begins.clear();
+    Hear(Quoted(said));
+    EXPECT_EQ(throughPass.begins, std::vector<std::string>{"7:" + std::string(message + 1, 10)});
+}
+
 TEST_F(SayNowTest, ARunningScenarioReportsInsteadOfTheChosenType)
 {
     scenarios.running = true;

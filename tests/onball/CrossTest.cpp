@@ -5,7 +5,6 @@
 #include "onball/RoleTeammates.h"
 #include "positioning/PositioningDecision.h"
 #include "support/TraceCapture.h"
-#include "uncalled/CrossGrid.h"
 
 namespace {
 
@@ -213,7 +212,7 @@ TEST_F(CrossWorld, TheGridValuesOnlyThePointsWhereTheTeammateIsNearest)
     ASSERT_TRUE(LoadFlatTables(TheShootPassTables.passTables, 0.3));
     BallAt(Vector(44, 0));
     w.Mate(9, Vector(46, -8));
-    EvaluateCrossGrid(cross, 9);
+    cross.EvaluateGrid(9);
     const auto cell = [&](float x, float y) { return cross.grid[static_cast<int>(y) + 10][static_cast<int>(x) - 36]; };
     EXPECT_FLOAT_EQ(cell(46, -8), 2.5f);
     EXPECT_FLOAT_EQ(cell(36, -10), 1.5f) << "the outer row gets one less";
@@ -221,7 +220,7 @@ TEST_F(CrossWorld, TheGridValuesOnlyThePointsWhereTheTeammateIsNearest)
     EXPECT_FLOAT_EQ(cell(50, 9), 0) << "I am nearer";
 
     w.Opponent(4, Vector(47, -9));
-    EvaluateCrossGrid(cross, 9);
+    cross.EvaluateGrid(9);
     EXPECT_FLOAT_EQ(cell(48, -10), -0.2f) << "past the opponent";
     EXPECT_FLOAT_EQ(cell(46, -8), 2.5f) << "short of him";
     TheShootPassTables.passTables.Clear();

@@ -165,7 +165,7 @@ TEST(ThroughPassState, TheReceiverAnswersOnceAndRuns)
     ASSERT_TRUE(w.state.GoInThroughPass());
     EXPECT_TRUE(w.BodyCommand());
     ASSERT_TRUE(w.m.SayPending);
-    SayCursor message(w.m.PendingMessage);
+    SayCursor message(w.m.PendingMessage.data());
     int type = 0, told = 0;
     float x = 0, y = 0, conf = 0;
     message >> type >> told >> TransferXCoor(&x) >> TransferYCoor(&y) >> TransferConf(&conf);

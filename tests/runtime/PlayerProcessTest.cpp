@@ -132,7 +132,8 @@ TEST(PlayerProcess, SaysWhatTheServerAnsweredWhenItRefusesTheInit)
 
 TEST(PlayerProcess, RefusesBadNumbersWithOneLine)
 {
-    const std::vector<std::string> cases[] = {{"-interrupts_per_cycle", "0"}, {"-port", "abc"}, {"-port", "-1"}};
+    const std::vector<std::string> cases[] = {
+        {"-interrupts_per_cycle", "0"}, {"-port", "abc"}, {"-port", "-1"}, {"-say_msg_size", "4001"}};
     for (const std::vector<std::string>& args : cases) {
         TempDir dir;
         PlayerProcess player(dir.Path(), args);

@@ -88,7 +88,7 @@ TEST(OpponentBallWatchTest, AStoppedOrKickedBallIsToldWhenAnOpponentHeldIt)
         if (c.type >= 0) {
             // The type, then the ball's position and velocity.
             EXPECT_EQ(w.m.PendingMessage[0], CodeToChar(c.type));
-            EXPECT_EQ(std::string(w.m.PendingMessage).size(), 10u);
+            EXPECT_EQ(std::string(w.m.PendingMessage.data()).size(), 10u);
         }
     }
 }
