@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "behaviour/Behave.h"
 #include "behaviour/PlayPosition.h"
 #include "behaviour/SetPlay.h"
@@ -44,6 +46,45 @@ TEST_F(BehaveTest, TeamAnalysisRunsOnlyWithMeAndTheBallKnown)
     EXPECT_EQ(s.m.TheirOffsideLinePlayer, 3);
     EXPECT_NEAR(s.m.TheirOffsideLineX, 20, 0.01f);
     EXPECT_EQ(ThePlayPosition.FastestTeammate(), 5);
+}
+
+// Against UvA the team defends in the "[523_defense" shape, where 6 is a
+// defender, while the ball is deep in our half and not mine; otherwise it
+// plays the "[433_offense" shape, where 6 is a midfielder. The choice is
+// made anew each cycle in which the ball is known.
+TEST_F(BehaveTest, TheFormationIsChosenEachCycleByOpponentAndBall)
+{
+    const struct Case {
+        const char* what;
+        const char* name;  // nullptr: not heard yet
+        Vector ball;
+        float ballConf;
+        Vector me;
+        bool defends;
+    } cases[] = {
+        {"their name not heard yet", nullptr, {-20, 0}, 1, {-10, 0}, false},
+        {"UvA, the ball deep in our half", "Team_UvA", {-20, 0}, 1, {-10, 0}, true},
+        {"UvA, the ball at -15", "Team_UvA", {-15, 0}, 1, {-10, 0}, false},
+        {"UvA, the ball just below -15", "Team_UvA", {-15.1f, 0}, 1, {-10, 0}, true},
+        {"UvA, the ball unknown: last cycle's shape stays", "Team_UvA", {0, 0}, 0, {-10, 0}, true},
+        {"UvA, the ball deep and kickable for me", "Team_UvA", {-20, 0}, 1, {-20.5f, 0}, false},
+        {"UvA, the ball deep again", "Team_UvA", {-20, 0}, 1, {-10, 0}, true},
+        {"another team", "Other", {-20, 0}, 1, {-10, 0}, false},
+    };
+    int cycle = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Their name is heard once in a game; here it changes, so decide afresh.
+        std::snprintf(s.m.TheirTeamName, sizeof(s.m.TheirTeamName), "%s", c.name != nullptr ? c.name : "\n");
+        Formations::FormationListAnswer = -1;
+        s.At(++cycle);
+        s.Me(c.me, cycle);
+        s.Opponent(2, Vector(30, 0));
+        s.Opponent(3, Vector(20, 0));
+        s.Ball(c.ball, Vector(0, 0), c.ballConf);
+        behave();
+        EXPECT_EQ(ThePlayPosition.GetPlayerRole(6), c.defends ? PR_Defender : PR_Midfielder);
+    }
 }
 
 // Once the shoot-out is on, the set plays have the cycle to themselves: not

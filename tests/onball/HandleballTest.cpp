@@ -235,6 +235,34 @@ TEST(Handleball, ShotThresholdsOfTheDecisionOrder)
         EXPECT_EQ(Handleball::ShotWorthTaking(row.x, row.probability), row.shoot) << row.x << " " << row.probability;
 }
 
+// My shot from the ball at their goal: taken from 0.55 on.
+TEST_F(HandleballWorld, CanShootFromTheShotThresholdOn)
+{
+    ASSERT_FLOAT_EQ(h.GetShootConfThreshold(), 0.55f);
+    const struct Row {
+        float probability;
+        bool shoots;
+    } rows[] = {{0.5499f, false}, {0.55f, true}, {0.9f, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.probability);
+        // This cycle's evaluation of my shot from the ball.
+        ShootInfo& mine = h.records[m.MyNumber - 1];
+        mine.player = m.MyNumber;
+        mine.time = m.CurrentTime;
+        mine.probability = row.probability;
+        EXPECT_EQ(h.CanShoot(), row.shoots);
+    }
+
+    // Evaluated afresh: near their empty goal, and near ours, which is not the one aimed at.
+    for (const float x : {48.0f, -48.0f}) {
+        SCOPED_TRACE(x);
+        w.NextCycle();
+        w.MeAt(Vector(x, 0));
+        w.BallAtMyFeet();
+        EXPECT_EQ(h.CanShoot(), x > 0);
+    }
+}
+
 TEST_F(HandleballWorld, NoForwardOptionNoPick)
 {
     h.FillPassTables();
