@@ -1,5 +1,6 @@
 #include "runtime/CycleHandlers.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "runtime/Memory.h"
@@ -16,6 +17,9 @@ void NoDecision() {}
 // The share of a step kept free after the last tick that may still act: a
 // tick comes late by as much on a busy machine.
 constexpr int kSendMarginDivisor = 5;
+// The share of a step by which the server's steps may come more than a step
+// apart on a busy machine.
+constexpr int kStepStretchDivisor = 20;
 
 CycleDecision gDecision = NoDecision;
 
@@ -41,6 +45,38 @@ double MSecIntoStep(const Memory& m)
     return LinkClockMSec(*m.ServerLink) - m.StepOpenedMSec;
 }
 
+// The step that follows `last` directly, running or with the clock stopped.
+bool IsNextStep(const Time& last, const Time& now)
+{
+    return (now.cycle == last.cycle + 1 && now.stopped == 0) ||
+           (now.cycle == last.cycle && now.stopped == last.stopped + 1);
+}
+
+// A datagram that begins a step arrived: the body sensor, which the server
+// sends once in every step, or one of a newer time that came before it. The
+// server sends every player his body sensor in turn right after its step;
+// held up meanwhile, it sends some of them tens of ms late, and by that
+// arrival their step seems to begin so much later that a command sent near
+// its end lands in the next one. Its steps come a step apart, never sooner,
+// and on a busy machine a few ms more (measured on two cores: 100 to 104 ms
+// apart, 103 mostly): the step right after another is taken to begin no
+// later than that after the other's first datagram.
+void NoteStepDatagram(Memory& m, double arrived, bool bodySensor)
+{
+    if (m.CurrentTime == m.StepTime && !(bodySensor && m.StepHadBodySensor)) {
+        m.StepArrivalMSec = std::min(m.StepArrivalMSec, arrived);
+        m.StepOpenedMSec = std::min(m.StepOpenedMSec, arrived);
+        m.StepHadBodySensor = m.StepHadBodySensor || bodySensor;
+        return;
+    }
+    const bool next = m.StepArrivalMSec >= 0 && IsNextStep(m.StepTime, m.CurrentTime);
+    const double stepApart = m.simulator_step + m.simulator_step / kStepStretchDivisor;
+    m.StepOpenedMSec = next ? std::min(arrived, m.StepArrivalMSec + stepApart) : arrived;
+    m.StepArrivalMSec = arrived;
+    m.StepTime = m.CurrentTime;
+    m.StepHadBodySensor = bodySensor;
+}
+
 // Reads and parses every datagram waiting; false when there was none.
 bool ReceiveWaiting(Memory& m)
 {
@@ -55,7 +91,7 @@ bool ReceiveWaiting(Memory& m)
         const bool bodySensor = strncmp(gReceiveBuffer, "(sense_body ", 12) == 0;
         Parse(m, gReceiveBuffer);
         if (bodySensor || m.CurrentTime != was)
-            m.StepOpenedMSec = m.ServerLink->lastArrivalMSec;
+            NoteStepDatagram(m, m.ServerLink->lastArrivalMSec, bodySensor);
     }
     if (m.CurrentTime - before > 1 && m.CurrentTime.stopped == 0 && before.stopped == 0 && before.cycle != 0)
         MyErrorF("Received several steps at once -- missing action ops!!! (%d %d)", before.cycle, before.stopped);

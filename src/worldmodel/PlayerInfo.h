@@ -250,9 +250,13 @@ public:
     Time LastDecisionTime;
     Time TickCycleTime;
     int TicksThisCycle = 0;
-    // When the datagram that began the server's current step arrived, on the
-    // link's clock in ms; negative until one has.
+    // When the server's current step began, on the link's clock in ms, as
+    // its datagrams tell; negative until one has come. The time they gave
+    // it, when its first one arrived, and whether its body sensor has.
     double StepOpenedMSec = -1;
+    Time StepTime{-1, 0};
+    double StepArrivalMSec = -1;
+    bool StepHadBodySensor = false;
     int NewSight = 0;
     int CommandSent = 0;
     int DecidingAfterSight = 0;

@@ -238,6 +238,50 @@ TEST_F(CycleFixture, ATickAfterTheStepIsOverSendsNothing)
     EXPECT_EQ(SentThisTick(), (std::vector<std::string>{"(dash 10.00)", "(turn_neck 10.00)"}));
 }
 
+// The server sends the players their body sensors one after another right
+// after its step; held up meanwhile, it sends some tens of ms late. A step
+// that seems to begin more than a step (and a few ms) after the last one
+// began then: a command sent by the later clock near the step's end would
+// land in the next one. Only the step right after counts so: after a lost
+// step, or within one, the first datagram tells.
+TEST_F(CycleFixture, AStepBeginsNoLaterThanAStepAfterTheLastOne)
+{
+    ReplayChannel channel;
+    link.replay = &channel;
+    const auto body = [&](int cycle, double arrived) {
+        channel.incoming.push_back({"(sense_body " + std::to_string(cycle) +
+                                        " (view_mode high normal) (stamina 8000 1) (speed 0 0) (head_angle 0) "
+                                        "(kick 0) (dash 0) (turn 0) (say 0) (turn_neck 0) (catch 0) (move 0) "
+                                        "(change_view 0))",
+                                    arrived});
+        channel.nowMSec = arrived;
+        sigio_handler();
+    };
+    struct Step {
+        int cycle;
+        double arrived;
+        double opened;
+    } steps[] = {
+        {10, 1000, 1000},
+        {11, 1103, 1103},  // steps come a few ms over a step apart
+        {12, 1240, 1208},  // late: at most 105 ms after the last one's arrival
+        {13, 1305, 1305},  // the last one was late, this one not
+        {15, 1600, 1600},  // a step lost between them
+    };
+    for (const Step& step : steps) {
+        body(step.cycle, step.arrived);
+        ASSERT_EQ(m.CurrentTime, Time(step.cycle, 0));
+        EXPECT_DOUBLE_EQ(m.StepOpenedMSec, step.opened) << step.cycle;
+    }
+    // The referee's call of a step before its body sensor: the first datagram counts.
+    channel.incoming.push_back({"(hear 16 referee play_on)", 1650});
+    channel.nowMSec = 1650;
+    sigio_handler();
+    body(16, 1652);
+    EXPECT_DOUBLE_EQ(m.StepOpenedMSec, 1650);
+    link.replay = nullptr;
+}
+
 // A tick taken while a datagram waits in the socket (both came while the
 // process waited for the processor) reads it first, and acts on its step.
 TEST_F(CycleFixture, ATickReadsWhatWaitsBeforeItActs)
