@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "runtime/CycleHandlers.h"
 #include "runtime/Memory.h"
@@ -30,7 +31,12 @@ void DecideAndRecord()
     }
     if (gFile == nullptr)
         return;
-    const std::string line = WorldJson(m, {});
+    // The main command the decision chose, so that a reader can tell a
+    // player who chose to wait from one whose command went missing.
+    std::vector<std::string> decided;
+    if (m.CurrentCommand->ValidAt(m.CurrentTime))
+        decided.emplace_back(m.CurrentCommand->text);
+    const std::string line = WorldJson(m, {}, decided);
     // Line by line: a player stopped from outside keeps what it wrote.
     if (std::fprintf(gFile, "%s\n", line.c_str()) < 0 || std::fflush(gFile) != 0) {
         MyError("world log: write failed");

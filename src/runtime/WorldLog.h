@@ -5,8 +5,9 @@
 
 // A test-only record of the world model as it plays: with QUORVANE_WORLD_LOG
 // naming a folder in the environment, the player writes there, after every
-// decision, the world model as one JSON line (the replay tool's own, see
-// WorldJson.h) to "TEAM-NUMBER.jsonl". Without it nothing changes.
+// decision, the world model and the main command decided as one JSON line
+// (the replay tool's own, see WorldJson.h) to "TEAM-NUMBER.jsonl". Without
+// it nothing changes.
 constexpr const char* kWorldLogVariable = "QUORVANE_WORLD_LOG";
 
 // The file in `folder` that the player `number` of `team` writes.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +24,12 @@ namespace {
 
 constexpr int kTeamSize = 11;
 constexpr double kMinMainCommandShare = 0.95;
-// A player who stands at his place facing the ball has nothing to send: his
-// decision turns the body only when the ball is more than a degree off it.
-// He faces the ball where he believes it is, which lags a fast ball far off
-// by up to a few tens of degrees in the server's own view.
+// A player who waits by his own decision sends no main command: at his
+// place, facing the ball or as his line keeping leaves him, or between the
+// sights of his ball search. His world log tells what he decided each cycle.
+// A game without world logs (one match.sh played) is judged by the server's
+// view instead: standing still facing the ball, which his belief of a fast
+// ball far off lags by up to a few tens of degrees.
 constexpr double kStandingSpeed = 0.1;
 constexpr double kFacingTolerance = 30;
 // The goalie (number 1) keeps his body along his guard line, not toward the
@@ -122,17 +125,44 @@ std::vector<std::string> CheckPlayersLasted(const std::vector<SideOfTeam>& sides
     return problems;
 }
 
-// The play_on cycles without a main command in which the player stood still
-// facing the ball (the goalie: stood still), glided out a recent dash or was
-// held still after his tackle: waiting by his decision, not idle.
+// What a player believed and decided in each cycle of running clock, from
+// his world log; empty without one.
+using Beliefs = std::map<int, HeldWorld>;
+
+Beliefs ReadBeliefs(const std::string& worldLogs, const std::string& team, int unum)
+{
+    Beliefs beliefs;
+    std::ifstream in(WorldLogFile(worldLogs, team, unum));
+    std::string line;
+    HeldWorld held;
+    while (std::getline(in, line)) {
+        if (ParseWorldLine(line, held) && held.stopped == 0)
+            beliefs[held.cycle] = held;
+    }
+    return beliefs;
+}
+
+// The play_on cycles without a main command in which the player waited:
+// his decision ran for the cycle and chose no main command, or the server
+// held him still after his tackle. A cycle whose chosen command did not
+// reach the server in its step, or that he never decided, is no waiting.
+// Without his world log: he stood still facing the ball in the server's
+// view (the goalie: stood still) or glided out a recent dash.
 int CyclesWaiting(const SideOfTeam& s, int unum, const GameLog& rcg, const TextLog& rcl,
-                                const std::vector<int>& playOn)
+                  const std::vector<int>& playOn, const Beliefs& beliefs)
 {
     const TextLog::Player who{s.team.name, unum};
     int cycles = 0;
     for (int t : playOn) {
         if (rcl.CyclesWithMainCommand(who, {t}) > 0)
             continue;
+        const bool tackling = rcl.SentInCyclesBefore(who, "tackle", t, kTackleCycles);
+        if (!beliefs.empty()) {
+            const auto held = beliefs.find(t);
+            if ((held != beliefs.end() && !held->second.decidedMain) || tackling)
+                ++cycles;
+            continue;
+        }
         const ShowRecord* r = rcg.ShowAt(t);
         const ShowPlayer* p = r != nullptr ? r->Find(s.side, unum) : nullptr;
         if (p == nullptr)
@@ -142,15 +172,26 @@ int CyclesWaiting(const SideOfTeam& s, int unum, const GameLog& rcg, const TextL
         const double speed = std::hypot(p->vx, p->vy);
         const bool standing = speed < kStandingSpeed && (off <= kFacingTolerance || unum == kGoalieNumber);
         const bool gliding = speed < kGlideSpeed && rcl.SentInCyclesBefore(who, "dash", t, kGlideCycles);
-        const bool tackling = rcl.SentInCyclesBefore(who, "tackle", t, kTackleCycles);
         if (standing || gliding || tackling)
             ++cycles;
     }
     return cycles;
 }
 
+using TeamBeliefs = std::map<TextLog::Player, Beliefs>;
+
+TeamBeliefs ReadAllBeliefs(const std::vector<SideOfTeam>& sides, const std::string& worldLogs)
+{
+    TeamBeliefs all;
+    for (const SideOfTeam& s : sides) {
+        for (int unum = 1; unum <= kTeamSize; ++unum)
+            all[{s.team.name, unum}] = ReadBeliefs(worldLogs, s.team.name, unum);
+    }
+    return all;
+}
+
 std::vector<std::string> CheckMainCommands(const std::vector<SideOfTeam>& sides, const GameLog& rcg,
-                                           const TextLog& rcl)
+                                           const TextLog& rcl, const TeamBeliefs& beliefs)
 {
     std::vector<std::string> problems;
     const std::vector<int> playOn = rcg.PlayOnCycles();
@@ -161,12 +202,13 @@ std::vector<std::string> CheckMainCommands(const std::vector<SideOfTeam>& sides,
             const TextLog::Player who{s.team.name, unum};
             const std::string name = s.team.name + " " + std::to_string(unum);
             const int cycles = rcl.CyclesWithMainCommand(who, playOn);
-            const int waiting = CyclesWaiting(s, unum, rcg, rcl, playOn);
+            const int waiting = CyclesWaiting(s, unum, rcg, rcl, playOn, beliefs.at(who));
             const double share = static_cast<double>(cycles + waiting) / static_cast<double>(playOn.size());
             if (share < kMinMainCommandShare)
-                problems.push_back(name + " sent a main command in " + std::to_string(cycles) + " and waited (stood facing " +
-                                   "the ball, glided or was held after a tackle) in " + std::to_string(waiting) + " of the " +
-                                   std::to_string(playOn.size()) + " play_on cycles (" + Fixed(100 * share, 1) + " %)");
+                problems.push_back(name + " sent a main command in " + std::to_string(cycles) +
+                                   " and waited (by his decision, or held after a tackle) in " +
+                                   std::to_string(waiting) + " of the " + std::to_string(playOn.size()) +
+                                   " play_on cycles (" + Fixed(100 * share, 1) + " %)");
             const int doubles = rcl.MainCommandsInPlay(who).twoOrMore;
             if (doubles > 0)
                 problems.push_back(name + " sent two or more main commands in " + std::to_string(doubles) +
@@ -234,7 +276,7 @@ std::vector<std::string> CheckKickOffPositions(const std::vector<SideOfTeam>& si
 }
 
 void PrintSummary(const std::string& about, const std::vector<SideOfTeam>& sides, const GameLog& rcg,
-                  const TextLog& rcl)
+                  const TextLog& rcl, const TeamBeliefs& beliefs)
 {
     const std::vector<int> playOn = rcg.PlayOnCycles();
     const ShowRecord& first = rcg.Shows().front();
@@ -258,7 +300,7 @@ void PrintSummary(const std::string& about, const std::vector<SideOfTeam>& sides
             std::printf("  %c    %-6s %4d  (%6.2f, %6.2f)  %14d / %-4zu (+%3d)%24s %13d / %d\n", s.side,
                         s.team.name.c_str(), unum, p ? p->x : 0.0, p ? p->y : 0.0,
                         rcl.CyclesWithMainCommand(who, playOn), playOn.size(),
-                        CyclesWaiting(s, unum, rcg, rcl, playOn), "", steps.steps, steps.twoOrMore);
+                        CyclesWaiting(s, unum, rcg, rcl, playOn, beliefs.at(who)), "", steps.steps, steps.twoOrMore);
         }
     }
     std::fflush(stdout);
@@ -406,14 +448,15 @@ TEST(RealServerGame, HalfAgainstASecondCopyOfTheTeam)
     ASSERT_FALSE(rcg.Shows().empty()) << "the game log has no show record: the game never kicked off";
 
     const std::vector<SideOfTeam> sides = {{'l', played.a}, {'r', played.b}};
-    PrintSummary(played.about, sides, rcg, rcl);
+    const TeamBeliefs beliefs = ReadAllBeliefs(sides, played.folder + "/" + kWorldLogs);
+    PrintSummary(played.about, sides, rcg, rcl, beliefs);
 
     const std::vector<std::string> connections = CheckConnections(sides, rcg, rcl);
     EXPECT_TRUE(connections.empty()) << "all 22 players connect before the kick-off:" << Join(connections);
     const std::vector<std::string> lasted = CheckPlayersLasted(sides, rcg);
     EXPECT_TRUE(lasted.empty()) << "no player crashes or ends before the server:" << Join(lasted);
-    const std::vector<std::string> commands = CheckMainCommands(sides, rcg, rcl);
-    EXPECT_TRUE(commands.empty()) << "every player sends one main command (or stands facing the ball) in at least "
+    const std::vector<std::string> commands = CheckMainCommands(sides, rcg, rcl, beliefs);
+    EXPECT_TRUE(commands.empty()) << "every player sends one main command (or waits by his decision) in at least "
                                      "95 % of the play_on cycles, never two in a step:"
                                   << Join(commands);
     const std::vector<std::string> says = CheckStoppedClockSays(sides, rcl);

@@ -79,6 +79,9 @@ bool ParseWorldLine(const std::string& line, HeldWorld& w)
     w.unum = static_cast<int>(unum);
     w.body = static_cast<float>(body);
     w.ballHeld = conf > 0;
+    const std::string decided = "\"decided\":[";
+    const std::size_t chosen = line.find(decided, sent);
+    w.decidedMain = chosen != std::string::npos && line.compare(chosen + decided.size(), 1, "]") != 0;
     for (std::size_t at = line.find('{', players); at != std::string::npos && at < sent; at = line.find('{', at + 1)) {
         const std::size_t close = line.find('}', at);
         HeldWorld::Player p;

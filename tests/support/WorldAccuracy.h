@@ -27,6 +27,9 @@ struct HeldWorld {
     bool ballHeld = false;
     Vector ball;
     std::vector<Player> players;
+    // The main command his decision chose in this update (the world log's,
+    // not the replay's); false where the line names none.
+    bool decidedMain = false;
 };
 
 // False when the line is not such a JSON line.
