@@ -130,10 +130,8 @@ bool CatchPointBeforeGoalLine(float angleTolerance, Vector& point)
     const Vector ball = m.BallAbsolutePosition();
     const Vector velocity = m.BallAbsoluteVelocity();
     const float goalX = -m.pitch_length / 2;
-    Vector crossing;
     const bool intoGoal = RestingPoint(ball, velocity, m.ball_decay).x <= goalX &&
-                          Ray(ball, velocity).IntersectLine(VerticalLine(goalX), crossing) &&
-                          std::fabs(crossing.y) <= m.goal_width / 2;
+                          std::fabs(GoalLineCrossingY(Ray(ball, velocity), goalX)) <= m.goal_width / 2;
     if (!intoGoal)
         return false;
     // Short of the reach by as much as a seen ball so close may be off.
